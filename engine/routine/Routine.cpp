@@ -1,0 +1,50 @@
+#include "engine/routine/Routine.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Exception(e, "routine " + record->where);
+    } catch (...) {
+        Log::Error("Exception in routine " + record->where + ": unknown exception");
+    }
+}
+
+void WaitBase::Suspend(Routine::Handle h, std::function<bool()> ready, bool endOfFrame) {
+    auto& rec = *h.promise().record;
+    auto& app = App::Current();
+    rec.wait.ready = std::move(ready);
+    rec.wait.endOfFrame = endOfFrame;
+    rec.wait.frame = app.time.frameCount;
+    rec.wait.inStep11 = app.InFrame() && app.CurrentStep() == FrameStep::EndOfFrame;
+    rec.awaiting.reset();
+}
+
+void Seconds::await_suspend(Routine::Handle h) const {
+    double start = Time::TimeAsDouble(), s = seconds;
+    Suspend(h, [start, s] { return Time::TimeAsDouble() - start >= s - 1e-6; });
+}
+
+void RealSeconds::await_suspend(Routine::Handle h) const {
+    double start = Time::UnscaledTime(), s = seconds;
+    Suspend(h, [start, s] { return Time::UnscaledTime() - start >= s - 1e-6; });
+}
+
+void RoutineHandle::await_suspend(Routine::Handle h) {
+    auto target = record;
+    WaitBase::Suspend(h, [target] {
+        auto r = target.lock();
+        return !r || r->done;
+    });
+    auto self = h.promise().record;
+    self->awaiting = record;
+    if (auto r = record.lock()) r->awaiters.push_back(self);
+}
+
+}  // namespace eng

@@ -1,0 +1,172 @@
+#pragma once
+// Routines are C++20 coroutines hosted by a Behaviour. StartRoutine runs the
+// body synchronously up to its first wait; waits resume in step 7 of the
+// frame loop in start order (end-of-frame waits in step 11).
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class Behaviour;
+struct RoutineRecord;
+
+// What a suspended routine waits for.
+struct RoutineWait {
+    std::function<bool()> ready;  // checked from the next step 7 (or step 11)
+    bool endOfFrame = false;
+    int frame = 0;                // frame in which the wait began
+    bool inStep11 = false;        // end-of-frame wait begun during step 11: next frame's
+};
+
+struct RoutineRecord {
+    std::coroutine_handle<> handle;
+    Ref<Behaviour> host;
+    std::string where;
+    uint64_t seq = 0;
+    bool done = false;
+    bool running = false;
+    bool stopRequested = false;
+    RoutineWait wait;
+    std::vector<std::weak_ptr<RoutineRecord>> awaiters;
+    std::weak_ptr<RoutineRecord> awaiting;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        std::shared_ptr<RoutineRecord> record = std::make_shared<RoutineRecord>();
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept {
+            record->done = true;
+            return {};
+        }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle(h) {}
+    Routine(Routine&& o) noexcept : handle(std::exchange(o.handle, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle) handle.destroy();
+            handle = std::exchange(o.handle, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    ~Routine() {
+        if (handle) handle.destroy();
+    }
+
+    Handle Release() { return std::exchange(handle, {}); }
+
+private:
+    Handle handle;
+};
+
+// Handle to a started routine; reads as not running once it ended or stopped.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineRecord> r) : record(std::move(r)) {}
+    bool IsRunning() const {
+        auto r = record.lock();
+        return r && !r->done;
+    }
+    explicit operator bool() const { return IsRunning(); }
+    std::shared_ptr<RoutineRecord> Record() const { return record.lock(); }
+
+    // co_await handle: suspends until that routine ends (not at all if it has).
+    bool await_ready() const { return !IsRunning(); }
+    void await_suspend(Routine::Handle h);
+    void await_resume() const {}
+
+private:
+    std::weak_ptr<RoutineRecord> record;
+};
+
+// Base of the waits: fills the awaiting routine's wait record.
+struct WaitBase {
+    bool await_ready() const { return false; }
+    void await_resume() const {}
+    static void Suspend(Routine::Handle h, std::function<bool()> ready, bool endOfFrame = false);
+};
+
+struct NextFrame : WaitBase {
+    void await_suspend(Routine::Handle h) const { Suspend(h, [] { return true; }); }
+};
+
+struct EndOfFrame : WaitBase {
+    void await_suspend(Routine::Handle h) const { Suspend(h, [] { return true; }, true); }
+};
+
+// Scaled game time.
+struct Seconds : WaitBase {
+    double seconds;
+    explicit Seconds(double s) : seconds(s) {}
+    void await_suspend(Routine::Handle h) const;
+};
+
+// Unscaled time.
+struct RealSeconds : WaitBase {
+    double seconds;
+    explicit RealSeconds(double s) : seconds(s) {}
+    void await_suspend(Routine::Handle h) const;
+};
+
+struct Until : WaitBase {
+    std::function<bool()> predicate;
+    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
+    void await_suspend(Routine::Handle h) const { Suspend(h, predicate); }
+};
+
+struct While : WaitBase {
+    std::function<bool()> predicate;
+    explicit While(std::function<bool()> p) : predicate(std::move(p)) {}
+    void await_suspend(Routine::Handle h) const {
+        auto p = predicate;
+        Suspend(h, [p] { return !p(); });
+    }
+};
+
+// Anything with IsDone() (HTTP requests, async operations) can be awaited:
+// the routine resumes in step 7 of the first frame whose step 3 saw it done.
+template <class T>
+    requires requires(const T& t) {
+        { t.IsDone() } -> std::convertible_to<bool>;
+    }
+struct DoneWait : WaitBase {
+    const T* op;
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Handle h) const {
+        auto p = op;
+        Suspend(h, [p] { return p->IsDone(); });
+    }
+};
+
+template <class T>
+    requires requires(const T& t) {
+        { t.IsDone() } -> std::convertible_to<bool>;
+    }
+DoneWait<T> operator co_await(const T& op) {
+    return DoneWait<T>{{}, &op};
+}
+
+template <class T>
+    requires requires(const T& t) {
+        { t.IsDone() } -> std::convertible_to<bool>;
+    }
+DoneWait<T> operator co_await(const std::shared_ptr<T>& op) {
+    return DoneWait<T>{{}, op.get()};
+}
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#include "engine/test/World.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/time/Clock.h"
+
+namespace eng::test {
+namespace {
+World* current = nullptr;
+std::map<std::string, World::Setup>& Setups() {
+    static std::map<std::string, World::Setup> s;
+    return s;
+}
+std::map<std::string, World::Setup>& Teardowns() {
+    static std::map<std::string, World::Setup> s;
+    return s;
+}
+World::Setup& GameRegistrar() {
+    static World::Setup r;
+    return r;
+}
+
+std::string MakeTempRoot() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qb-world-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw IoError("cannot create the world's data root");
+    return tmpl;
+}
+}  // namespace
+
+World::World(WorldConfig cfg) : config(std::move(cfg)) {
+    previous = current;
+    current = this;
+    Log::ClearCaptured();
+    dataRoot = MakeTempRoot();
+    for (auto sub : {"persistent", "files", "cache"}) std::filesystem::create_directories(dataRoot + "/" + sub);
+
+    Settings::Clear();
+    Settings::Set("data.root", dataRoot);
+    Settings::Set("screen.size", std::to_string(static_cast<int>(config.screen.x)) + "x" +
+                                     std::to_string(static_cast<int>(config.screen.y)));
+    for (auto& [k, v] : config.settings) Settings::Set(k, v);
+
+    clock = std::make_shared<FakeClock>(config.now);
+    Clock::SetSource(clock);
+    Random::InitState(config.seed);
+    Random::ClearScripts();
+
+    app = std::make_unique<App>();
+    app->AddHook(FrameStep::Time, -1000, [c = clock] { c->OnFrame(Time::UnscaledDeltaTime()); });
+    for (auto& [name, setup] : Setups()) setup(*this);
+    if (config.registerGame && GameRegistrar()) GameRegistrar()(*this);
+    if (!config.scene.empty()) {
+        app->LoadScene(config.scene);
+        Step();
+    }
+}
+
+World::~World() {
+    for (auto& [name, teardown] : Teardowns()) teardown(*this);
+    app.reset();
+    Clock::SetSource(nullptr);
+    Settings::Clear();
+    std::error_code ec;
+    std::filesystem::remove_all(dataRoot, ec);
+    current = previous;
+}
+
+World* World::Current() { return current; }
+
+void World::Step(double dt) { app->Step(dt); }
+
+void World::StepFrames(int n, double dt) {
+    for (int i = 0; i < n; ++i) Step(dt);
+}
+
+void World::RunFor(double seconds, double dt) {
+    double elapsed = 0;
+    while (elapsed < seconds - 1e-9) {
+        Step(dt);
+        elapsed += dt;
+    }
+}
+
+bool World::RunUntil(const std::function<bool()>& predicate, double limitSeconds, double dt) {
+    double elapsed = 0;
+    while (elapsed < limitSeconds - 1e-9) {
+        Step(dt);
+        elapsed += dt;
+        if (predicate()) return true;
+    }
+    return false;
+}
+
+void World::Pause() { app->Pause(true); }
+void World::Resume() { app->Pause(false); }
+void World::Quit() { app->QuitNow(); }
+
+void World::AddSetup(const std::string& name, Setup setup) { Setups()[name] = std::move(setup); }
+void World::AddTeardown(const std::string& name, Setup teardown) { Teardowns()[name] = std::move(teardown); }
+void World::SetGameRegistrar(Setup registrar) { GameRegistrar() = std::move(registrar); }
+
+}  // namespace eng::test

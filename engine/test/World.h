@@ -1,0 +1,71 @@
+#pragma once
+// The test world: a headless app with a fake clock, a seeded random source, a
+// temporary data root and settings, stepped frame by frame.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/math/Vector.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/FakeClock.h"
+
+namespace eng::test {
+
+struct WorldConfig {
+    uint64_t seed = 1;
+    DateTime now{2025, 1, 6, 12, 0, 0};
+    Vector2 screen{1920, 1080};
+    std::string scene;
+    std::map<std::string, std::string> settings;
+    bool registerGame = false;
+};
+
+class World {
+public:
+    explicit World(WorldConfig config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+
+    // One frame of the frame loop with unscaled delta dt.
+    void Step(double dt = 1.0 / 60);
+    void StepFrames(int n, double dt = 1.0 / 60);
+    // Steps until the summed dt reaches the duration.
+    void RunFor(double seconds, double dt = 1.0 / 60);
+    // Stops at the first frame whose end satisfies the predicate; false at the limit.
+    bool RunUntil(const std::function<bool()>& predicate, double limitSeconds, double dt = 1.0 / 60);
+
+    App& GetApp() { return *app; }
+    FakeClock& Clock() { return *clock; }
+    const WorldConfig& Config() const { return config; }
+    const std::string& DataRoot() const { return dataRoot; }
+    std::vector<LogLine> Logs() const { return Log::Captured(); }
+
+    // Application events between frames.
+    void Pause();
+    void Resume();
+    void Quit();
+
+    // Facilities and the game extend every world: setups run at construction
+    // (after the app exists), teardowns before it goes.
+    using Setup = std::function<void(World&)>;
+    static void AddSetup(const std::string& name, Setup setup);
+    static void AddTeardown(const std::string& name, Setup teardown);
+    // The game's scenes and templates, installed when registerGame is set.
+    static void SetGameRegistrar(Setup registrar);
+
+private:
+    WorldConfig config;
+    std::string dataRoot;
+    std::shared_ptr<FakeClock> clock;
+    std::unique_ptr<App> app;
+    World* previous = nullptr;
+};
+
+}  // namespace eng::test

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+#include "engine/test/World.h"
+
+using namespace eng;
+
+namespace {
+struct Host : Behaviour {};
+
+Routine WaitSeconds(double s, int* resumedAt) {
+    co_await Seconds(s);
+    *resumedAt = Time::FrameCount();
+}
+}  // namespace
+
+class Routines : public ::testing::Test {
+protected:
+    test::World world;
+    Ref<Host> host = GameObject::Create("host")->AddComponent<Host>();
+};
+
+TEST_F(Routines, RunSynchronouslyToTheFirstWait) {
+    int steps = 0;
+    host->StartRoutine([](int* s) -> Routine {
+        ++*s;
+        co_await NextFrame();
+        ++*s;
+    }(&steps));
+    EXPECT_EQ(steps, 1);
+    world.Step();
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(Routines, SecondsResumeAtTheDocumentedFrame) {
+    struct Case {
+        double seconds, dt;
+        int frames;
+    };
+    for (Case c : {Case{0.03, 1.0 / 60, 2}, Case{1.0, 0.1, 10}, Case{0, 0.1, 1}}) {
+        int start = Time::FrameCount();
+        int at = -1;
+        host->StartRoutine(WaitSeconds(c.seconds, &at));
+        world.StepFrames(c.frames + 2, c.dt);
+        EXPECT_EQ(at - start, c.frames) << c.seconds << " s at dt " << c.dt;
+    }
+}
+
+TEST_F(Routines, EndOfFrameAndUntil) {
+    std::vector<std::string> log;
+    bool flag = false;
+    host->StartRoutine([](std::vector<std::string>* l, bool* f) -> Routine {
+        co_await EndOfFrame();
+        l->push_back("eof" + std::to_string(Time::FrameCount()));
+        co_await Until([f] { return *f; });
+        l->push_back("until" + std::to_string(Time::FrameCount()));
+    }(&log, &flag));
+    world.Step();
+    world.Step();
+    flag = true;
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"eof1", "until3"}));
+}
+
+TEST_F(Routines, AwaitingAHandleResumesRightAfterItEnds) {
+    std::vector<std::string> log;
+    host->StartRoutine([](Host* h, std::vector<std::string>* l) -> Routine {
+        auto inner = h->StartRoutine([](std::vector<std::string>* l2) -> Routine {
+            co_await NextFrame();
+            l2->push_back("inner" + std::to_string(Time::FrameCount()));
+        }(l));
+        co_await inner;
+        l->push_back("outer" + std::to_string(Time::FrameCount()));
+        co_await inner;  // already ended: no wait
+        l->push_back("again" + std::to_string(Time::FrameCount()));
+    }(host.Get(), &log));
+    world.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"inner1", "outer1", "again1"}));
+}
+
+TEST_F(Routines, DeactivatedHostKeepsRoutinesDestroyedHostStopsThem) {
+    struct Guarded {
+        int* dtor;
+        ~Guarded() { ++*dtor; }
+    };
+    int ticks = 0, dtors = 0;
+    auto body = [](int* t, int* d) -> Routine {
+        Guarded g{d};
+        for (;;) {
+            co_await NextFrame();
+            ++*t;
+        }
+    };
+    host->StartRoutine(body(&ticks, &dtors));
+    host->GetGameObject()->SetActive(false);
+    world.StepFrames(3);
+    EXPECT_EQ(ticks, 3);
+    Destroy(host->GetGameObject());
+    world.Step();
+    world.StepFrames(3);
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(dtors, 1);  // the routine's frame was destroyed
+}
+
+TEST_F(Routines, ExceptionEndsTheRoutineAndIsLogged) {
+    host->StartRoutine([]() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("routine failed");
+    }());
+    world.Step();
+    EXPECT_TRUE(Log::Contains("routine failed"));
+    world.Step();
+}
+
+TEST_F(Routines, StopByHandleFromInsideAndOutside) {
+    int ticks = 0;
+    auto h = host->StartRoutine([](int* t) -> Routine {
+        for (;;) {
+            co_await NextFrame();
+            ++*t;
+        }
+    }(&ticks));
+    world.Step();
+    host->StopRoutine(h);
+    EXPECT_FALSE(h.IsRunning());
+    world.StepFrames(2);
+    EXPECT_EQ(ticks, 1);
+
+    RoutineHandle self;
+    int runs = 0;
+    self = host->StartRoutine([](Host* hh, RoutineHandle* me, int* r) -> Routine {
+        co_await NextFrame();
+        ++*r;
+        hh->StopRoutine(*me);
+        co_await NextFrame();
+        ++*r;
+    }(host.Get(), &self, &runs));
+    world.StepFrames(3);
+    EXPECT_EQ(runs, 1);
+}
