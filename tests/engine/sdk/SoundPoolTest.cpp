@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Settings.h"
+#include "engine/sdk/SoundPool.h"
+#include "engine/test/World.h"
+#include "tests/engine/audio/Tone.h"
+
+using namespace eng;
+
+TEST(SoundPool, SoundPoolIdsAndStreamLimit) {
+    test::World world;
+    auto dir = std::filesystem::path(world.DataRoot()) / "streaming";
+    std::filesystem::create_directories(dir / "Audio");
+    auto tone = test::Tone(0.1f, "x");
+    std::ofstream(dir / "Audio/114.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(tone->data.data()), static_cast<std::streamsize>(tone->data.size()));
+    Settings::Set("paths.streaming", dir.string());
+    sdk::SoundPool pool;
+    pool.CreatePool(2);
+    int id = pool.Load("Audio/114.wav");
+    EXPECT_GE(id, 1);
+    EXPECT_EQ(pool.Load("Audio/none.wav"), -1);
+    EXPECT_EQ(pool.Play(99, 1, 1, 0, 0, 1), -1);
+    int low = pool.Play(id, 1, 1, 0, 0, 1);
+    int high = pool.Play(id, 1, 1, 5, 0, 1);
+    int third = pool.Play(id, 1, 1, 1, 0, 1);  // evicts the lowest priority
+    EXPECT_GE(low, 1);
+    EXPECT_GT(high, low);
+    EXPECT_GT(third, high);
+    EXPECT_EQ(pool.ActiveStreams(), 2);
+    pool.Release();
+    EXPECT_EQ(pool.ActiveStreams(), 0);
+}
+
