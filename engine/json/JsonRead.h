@@ -106,7 +106,7 @@ bool ReadElements(const Value& j, C& out, ReadContext& ctx) {
     C result{};
     for (size_t i = 0; i < j.size(); ++i) {
         size_t mark = ctx.PushIndex(i);
-        std::remove_cv_t<typename C::value_type> element{};
+        std::remove_cv_t<ElementOf<C>> element{};
         if (!Read(j[i], element, ctx)) return false;
         Append(result, std::move(element));
         ctx.Pop(mark);
@@ -122,7 +122,7 @@ bool ReadMap(const Value& j, M& out, ReadContext& ctx) {
         if (!j.is_object()) return ctx.Mismatch("an object", j);
         for (auto it = j.begin(); it != j.end(); ++it) {
             size_t mark = ctx.PushKey(it.key());
-            typename M::mapped_type value{};
+            MappedOf<M> value{};
             if (!Read(it.value(), value, ctx)) return false;
             Put(result, it.key(), std::move(value));
             ctx.Pop(mark);
@@ -133,8 +133,8 @@ bool ReadMap(const Value& j, M& out, ReadContext& ctx) {
             size_t mark = ctx.PushIndex(i);
             const Value& entry = j[i];
             if (!entry.is_array() || entry.size() != 2) return ctx.Mismatch("a [key, value] pair", entry);
-            typename M::key_type key{};
-            typename M::mapped_type value{};
+            KeyOf<M> key{};
+            MappedOf<M> value{};
             if (!Read(entry[0], key, ctx) || !Read(entry[1], value, ctx)) return false;
             Put(result, std::move(key), std::move(value));
             ctx.Pop(mark);

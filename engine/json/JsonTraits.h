@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/containers/Dictionary.h"
+#include "engine/containers/HashSet.h"
+#include "engine/containers/List.h"
+
 namespace eng::json {
 
 using Value = nlohmann::ordered_json;
@@ -47,21 +51,71 @@ concept Iterable = requires(const T& c) {
     c.end();
 };
 
+// The element, key and value types of a container, from its std typedefs or,
+// for the engine containers, from their template arguments.
 template <class T>
-concept MapLike = !Record<T> && Iterable<T> && requires {
-    typename T::key_type;
-    typename T::mapped_type;
+concept HasElementType = requires { typename T::value_type; };
+template <class T>
+concept HasKeyType = HasElementType<T> && requires { typename T::key_type; };
+template <class T>
+concept HasMappedType = HasKeyType<T> && requires { typename T::mapped_type; };
+
+template <class T>
+struct ContainerTypes {};
+template <HasElementType T>
+struct ContainerTypes<T> {
+    using Element = typename T::value_type;
+};
+template <HasKeyType T>
+struct ContainerTypes<T> {
+    using Element = typename T::value_type;
+    using Key = typename T::key_type;
+};
+template <HasMappedType T>
+struct ContainerTypes<T> {
+    using Key = typename T::key_type;
+    using Mapped = typename T::mapped_type;
+};
+template <class T>
+struct ContainerTypes<List<T>> {
+    using Element = T;
+};
+template <class T, class H>
+struct ContainerTypes<HashSet<T, H>> {
+    using Element = T;
+    using Key = T;
+};
+template <class K, class V, class H>
+struct ContainerTypes<Dictionary<K, V, H>> {
+    using Key = K;
+    using Mapped = V;
 };
 
 template <class T>
-concept SetLike = !Record<T> && !MapLike<T> && Iterable<T> && requires { typename T::key_type; };
+using ElementOf = typename ContainerTypes<T>::Element;
+template <class T>
+using KeyOf = typename ContainerTypes<T>::Key;
+template <class T>
+using MappedOf = typename ContainerTypes<T>::Mapped;
+
+template <class T>
+concept MapLike = !Record<T> && Iterable<T> && requires {
+    typename KeyOf<T>;
+    typename MappedOf<T>;
+};
+
+template <class T>
+concept SetLike = !Record<T> && !MapLike<T> && Iterable<T> && requires {
+    typename KeyOf<T>;
+    typename ElementOf<T>;
+};
 
 template <class T>
 concept SequenceLike = !Record<T> && !MapLike<T> && !SetLike<T> && !std::is_same_v<T, std::string> &&
-                       !std::is_same_v<T, Value> && Iterable<T> && requires { typename T::value_type; };
+                       !std::is_same_v<T, Value> && Iterable<T> && requires { typename ElementOf<T>; };
 
 template <class M>
-concept StringKeyed = MapLike<M> && std::is_same_v<typename M::key_type, std::string>;
+concept StringKeyed = MapLike<M> && std::is_same_v<KeyOf<M>, std::string>;
 
 namespace detail {
 
@@ -79,27 +133,14 @@ void Append(C& c, V&& v) {
 // Sets one entry of a map, replacing an earlier value of the key in place.
 template <class M, class K, class V>
 void Put(M& m, K&& k, V&& v) {
-    if constexpr (requires { m.insert_or_assign(std::forward<K>(k), std::forward<V>(v)); })
+    if constexpr (requires { m.Set(std::forward<K>(k), std::forward<V>(v)); })
+        m.Set(std::forward<K>(k), std::forward<V>(v));
+    else if constexpr (requires { m.insert_or_assign(std::forward<K>(k), std::forward<V>(v)); })
         m.insert_or_assign(std::forward<K>(k), std::forward<V>(v));
     else
         m[std::forward<K>(k)] = std::forward<V>(v);
 }
 
-// The key and value of one map entry as iteration yields it.
-template <class E>
-const auto& KeyOf(const E& e) {
-    if constexpr (requires { e.first; })
-        return e.first;
-    else
-        return e.Key;
-}
-template <class E>
-const auto& ValueOf(const E& e) {
-    if constexpr (requires { e.second; })
-        return e.second;
-    else
-        return e.Value;
-}
 
 }  // namespace detail
 }  // namespace eng::json

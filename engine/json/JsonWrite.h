@@ -46,9 +46,9 @@ void WriteMap(std::string& out, const M& m) {
         for (const auto& e : m) {
             if (!first) out += ',';
             first = false;
-            WriteString(out, KeyOf(e));
+            WriteString(out, e.first);
             out += ':';
-            Write(out, ValueOf(e));
+            Write(out, e.second);
         }
         out += '}';
     } else {
@@ -57,9 +57,9 @@ void WriteMap(std::string& out, const M& m) {
             if (!first) out += ',';
             first = false;
             out += '[';
-            Write(out, KeyOf(e));
+            Write(out, e.first);
             out += ',';
-            Write(out, ValueOf(e));
+            Write(out, e.second);
             out += ']';
         }
         out += ']';

@@ -13,7 +13,7 @@
 namespace eng::SaveFile::detail {
 
 template <class T>
-concept PairSequence = json::SequenceLike<T> && json::Pair<typename T::value_type>;
+concept PairSequence = json::SequenceLike<T> && json::Pair<json::ElementOf<T>>;
 
 template <class T>
 std::string TypeTag() {
@@ -32,14 +32,14 @@ std::string TypeTag() {
     else if constexpr (json::Record<T>)
         return EngJsonRecordName(static_cast<const T*>(nullptr));
     else if constexpr (PairSequence<T>)
-        return "Dictionary<" + TypeTag<typename T::value_type::first_type>() + "," +
-               TypeTag<typename T::value_type::second_type>() + ">";
+        return "Dictionary<" + TypeTag<typename json::ElementOf<T>::first_type>() + "," +
+               TypeTag<typename json::ElementOf<T>::second_type>() + ">";
     else if constexpr (json::MapLike<T>)
-        return "Dictionary<" + TypeTag<typename T::key_type>() + "," + TypeTag<typename T::mapped_type>() + ">";
+        return "Dictionary<" + TypeTag<json::KeyOf<T>>() + "," + TypeTag<json::MappedOf<T>>() + ">";
     else if constexpr (json::SetLike<T>)
-        return "HashSet<" + TypeTag<typename T::key_type>() + ">";
+        return "HashSet<" + TypeTag<json::KeyOf<T>>() + ">";
     else if constexpr (json::SequenceLike<T>)
-        return "List<" + TypeTag<typename T::value_type>() + ">";
+        return "List<" + TypeTag<json::ElementOf<T>>() + ">";
     else
         static_assert(sizeof(T) == 0, "the save store keeps no values of this type");
 }

@@ -1,5 +1,9 @@
 #include "engine/json/Json.h"
 
+#include "engine/containers/Dictionary.h"
+#include "engine/containers/HashSet.h"
+#include "engine/containers/List.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -176,6 +180,41 @@ TEST(Json, NonStringKeyedMapsArePairLists) {
     std::string error;
     EXPECT_FALSE(FromJsonValue("[[3,4,5]]", back, &error));
     EXPECT_NE(error.find("[0]: expected a [key, value] pair"), std::string::npos) << error;
+}
+
+struct AlbumPage {
+    List<int> counts;
+    List<bool> seen;
+    Dictionary<std::string, HashSet<std::string>> stickers;
+    Dictionary<int, int> missions;
+};
+ENG_JSON_FIELDS(AlbumPage, counts, seen, stickers, missions)
+
+TEST(Json, EngineContainersKeepTheirOrder) {
+    AlbumPage page;
+    page.counts = {3, 1, 2};
+    page.seen = {true, false};
+    page.stickers.Add("s2", {"b", "a"});
+    page.stickers.Add("s1", {});
+    page.missions.Add(7, 1);
+    page.missions.Add(3, 2);
+    page.missions.Add(9, 3);
+    page.missions.Remove(3);
+    page.missions.Add(1, 4);  // takes the freed slot in place
+    const std::string text =
+        R"({"counts":[3,1,2],"seen":[true,false],"stickers":{"s2":["b","a"],"s1":[]},"missions":[[7,1],[1,4],[9,3]]})";
+    EXPECT_EQ(ToJson(page), text);
+
+    AlbumPage back;
+    std::string error;
+    ASSERT_TRUE(FromJson(text, back, &error)) << error;
+    EXPECT_EQ(ToJson(back), text);
+    EXPECT_EQ(back.missions.Keys(), (std::vector<int>{7, 1, 9}));
+
+    // A key repeated in the pair list keeps its first place and its last value.
+    ASSERT_TRUE(FromJson(R"({"missions":[[1,1],[2,2],[1,3]],"stickers":{"s":["x","x"]}})", back, &error)) << error;
+    EXPECT_EQ(ToJson(back.missions), "[[1,3],[2,2]]");
+    EXPECT_EQ(back.stickers["s"].Count(), 1);
 }
 
 TEST(Json, ParseKeepsKeyOrderAndThrowsOnBadText) {

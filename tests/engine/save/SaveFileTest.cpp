@@ -6,6 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "engine/containers/Dictionary.h"
+#include "engine/containers/HashSet.h"
+#include "engine/containers/List.h"
 #include "engine/io/File.h"
 #include "tests/engine/save/SaveFixture.h"
 
@@ -29,7 +32,23 @@ struct Album {
 };
 ENG_JSON_FIELDS(Album, pages, rivals, version)
 
+struct AlbumData {
+    Dictionary<std::string, HashSet<std::string>> pages;
+    List<int> counts;
+};
+ENG_JSON_FIELDS(AlbumData, pages, counts)
+// Same content in the same order.
+bool operator==(const AlbumData& a, const AlbumData& b) { return json::ToJson(a) == json::ToJson(b); }
+
 using IntPairs = std::vector<std::pair<int, int>>;
+
+// Missions in insertion order, with a removed slot taken by the next key.
+Dictionary<int, int> Missions() {
+    Dictionary<int, int> d{{9, 1}, {-4, 2}, {5, 3}};
+    d.Remove(-4);
+    d.Add(100, 4);
+    return d;
+}
 
 class SaveFileTest : public testing::SaveFixture {};
 
@@ -49,6 +68,15 @@ void ForEachKind(F&& f) {
     f("map", IntPairs{{9, 1}, {-4, 2}, {5, 3}});  // insertion order, not sorted
     f("rival", Rival{"Ann", 12, 1.5f, true});
     f("album", Album{{{"s1", {"b", "a"}}, {"s0", {}}}, {{"Bo", 3, 0.25f, false}}, 4});
+    f("list", List<int>{4, 2, 9});
+    f("boolList", List<bool>{false, true});
+    f("stringList", List<std::string>{"x", "\u00e9"});
+    f("missions", Missions());
+    AlbumData data;
+    data.pages.Add("s2", {"z", "a"});
+    data.pages.Add("s1", {});
+    data.counts = {1, 2};
+    f("AlbumData", data);
 }
 
 TEST_F(SaveFileTest, EveryKindRoundTripsAcrossAReload) {
@@ -61,6 +89,16 @@ TEST_F(SaveFileTest, EveryKindRoundTripsAcrossAReload) {
         });
         SaveFile::CloseAll();
     }
+}
+
+TEST_F(SaveFileTest, ListsAndArraysAreOneStoredType) {
+    SaveFile::Save("levelStarMark", List<int>{3, -1, 0});
+    SaveFile::Save("dailyMissions", Missions());
+    SaveFile::CloseAll();
+    EXPECT_EQ(SaveFile::Load<std::vector<int>>("levelStarMark"), (std::vector<int>{3, -1, 0}));
+    EXPECT_EQ(SaveFile::Load<IntPairs>("dailyMissions"), (IntPairs{{9, 1}, {100, 4}, {5, 3}}));
+    SaveFile::Save("legacy", std::vector<bool>{true});
+    EXPECT_EQ(SaveFile::Load<List<bool>>("legacy"), List<bool>{true});
 }
 
 TEST_F(SaveFileTest, ASaveReplacesTheValueAndItsType) {
