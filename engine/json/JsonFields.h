@@ -6,7 +6,9 @@
 //   ENG_JSON_FIELDS(GiftRequest, result, coins)
 
 #define ENG_JSON_PARENS ()
-#define ENG_JSON_EXPAND(...) ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(__VA_ARGS__))))
+// Up to 256 members.
+#define ENG_JSON_EXPAND(...) ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(ENG_JSON_EXPAND4(__VA_ARGS__))))
+#define ENG_JSON_EXPAND4(...) ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(ENG_JSON_EXPAND3(__VA_ARGS__))))
 #define ENG_JSON_EXPAND3(...) ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(ENG_JSON_EXPAND2(__VA_ARGS__))))
 #define ENG_JSON_EXPAND2(...) ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(ENG_JSON_EXPAND1(__VA_ARGS__))))
 #define ENG_JSON_EXPAND1(...) __VA_ARGS__
@@ -20,9 +22,11 @@
     [[maybe_unused]] inline const char* EngJsonRecordName(const Type*) { return #Type; }  \
     template <class Visit>                                                                  \
     void EngJsonVisitFields(Type& record, Visit&& visit) {                                  \
+        (void)record, (void)visit;                                                          \
         ENG_JSON_FOR_EACH(ENG_JSON_VISIT_FIELD, __VA_ARGS__)                                \
     }                                                                                       \
     template <class Visit>                                                                  \
     void EngJsonVisitFields(const Type& record, Visit&& visit) {                            \
+        (void)record, (void)visit;                                                          \
         ENG_JSON_FOR_EACH(ENG_JSON_VISIT_FIELD, __VA_ARGS__)                                \
     }
