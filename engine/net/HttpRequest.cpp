@@ -1,5 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
+#include "engine/net/HttpPump.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -124,6 +126,8 @@ void HttpRequest::Send() {
         Log::Warning("HTTP request sent twice or after Abort; ignored");
         return;
     }
+    // A running app polls requests in its services step.
+    if (App::Exists()) HttpPump::Ensure();
     auto& engine = HttpEngine::Instance();
     startTime = engine.LastPoll();
     engine.Add(this);
