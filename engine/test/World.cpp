@@ -7,6 +7,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/save/SaveFile.h"
 #include "engine/time/Clock.h"
 
 namespace eng::test {
@@ -41,6 +42,7 @@ World::World(WorldConfig cfg) : config(std::move(cfg)) {
 
     Settings::Clear();
     Settings::Set("data.root", dataRoot);
+    SaveFile::SetPersistentFolder(dataRoot + "/persistent");
     Settings::Set("screen.size", std::to_string(static_cast<int>(config.screen.x)) + "x" +
                                      std::to_string(static_cast<int>(config.screen.y)));
     for (auto& [k, v] : config.settings) Settings::Set(k, v);
@@ -63,6 +65,7 @@ World::World(WorldConfig cfg) : config(std::move(cfg)) {
 World::~World() {
     for (auto& [name, teardown] : Teardowns()) teardown(*this);
     app.reset();
+    SaveFile::CloseAll();
     Clock::SetSource(nullptr);
     Settings::Clear();
     std::error_code ec;
