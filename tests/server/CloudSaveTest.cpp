@@ -61,7 +61,9 @@ TEST_F(CloudSaveTest, LogsNameThePathButNeverTheUser) {
     ASSERT_EQ(Upload("secretUser42", "manual", Document)->status, 200);
     ASSERT_EQ(Download("secretUser42")->status, 200);
     // The server logs a request once its answer is sent: give its thread a moment.
-    for (int i = 0; i < 200 && !eng::Log::Contains("GET /request_quillbrook_farm.py 200"); ++i)
+    for (int i = 0; i < 200 && !(eng::Log::Contains("GET /request_quillbrook_farm.py 200") &&
+                                 eng::Log::Contains("POST /submit_quillbrook_farm.py 200"));
+         ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(eng::Log::Contains("GET /request_quillbrook_farm.py 200"));
     EXPECT_TRUE(eng::Log::Contains("POST /submit_quillbrook_farm.py 200"));
