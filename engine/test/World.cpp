@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/android/Bridge.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -54,6 +55,7 @@ World::World(WorldConfig cfg) : config(std::move(cfg)) {
 
     app = std::make_unique<App>();
     app->AddHook(FrameStep::Time, -1000, [c = clock] { c->OnFrame(Time::UnscaledDeltaTime()); });
+    android::Bridge::Start();  // the UI thread starts with the app
     for (auto& [name, setup] : Setups()) setup(*this);
     if (config.registerGame && GameRegistrar()) GameRegistrar()(*this);
     if (!config.scene.empty()) {
@@ -101,7 +103,13 @@ bool World::RunUntil(const std::function<bool()>& predicate, double limitSeconds
 
 void World::Pause() { app->Pause(true); }
 void World::Resume() { app->Pause(false); }
-void World::Quit() { app->QuitNow(); }
+void World::Quit() {
+    app->QuitNow();
+    // Teardown is over: whatever it posted to the UI thread has run once this returns.
+    android::UiThread::Drain();
+}
+
+android::Recorder& World::Android() { return android::Bridge::Start().GetRecorder(); }
 
 void World::AddSetup(const std::string& name, Setup setup) { Setups()[name] = std::move(setup); }
 void World::AddTeardown(const std::string& name, Setup teardown) { Teardowns()[name] = std::move(teardown); }

@@ -13,6 +13,10 @@
 #include "engine/time/DateTime.h"
 #include "engine/time/FakeClock.h"
 
+namespace eng::android {
+class Recorder;
+}
+
 namespace eng::test {
 
 struct WorldConfig {
@@ -46,6 +50,8 @@ public:
     const WorldConfig& Config() const { return config; }
     const std::string& DataRoot() const { return dataRoot; }
     std::vector<LogLine> Logs() const { return Log::Captured(); }
+    // What the game asked of the Android side: calls, intents, toasts.
+    android::Recorder& Android();
 
     // Application events between frames.
     void Pause();

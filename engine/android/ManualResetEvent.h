@@ -1,0 +1,26 @@
+#pragma once
+// A gate threads wait on: Set opens it for every waiter until Reset.
+// A wait on the main thread that lasts over 5 s logs one warning and goes on
+// waiting (a blocked frame is a bug to see, not a reason to give up).
+#include <condition_variable>
+#include <mutex>
+
+namespace eng {
+
+class ManualResetEvent {
+public:
+    explicit ManualResetEvent(bool initiallySet = false) : set(initiallySet) {}
+    void Set();
+    void Reset();
+    bool IsSet() const;
+    void Wait();
+    // False when the time ran out.
+    bool WaitFor(int milliseconds);
+
+private:
+    mutable std::mutex mutex;
+    std::condition_variable cv;
+    bool set;
+};
+
+}  // namespace eng
