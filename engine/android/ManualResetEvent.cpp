@@ -1,11 +1,18 @@
 #include "engine/android/ManualResetEvent.h"
 
+#include <atomic>
 #include <chrono>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 
 namespace eng {
+namespace {
+std::atomic<int64_t> warnAfterMs{5000};
+}
+
+void ManualResetEvent::SetMainThreadWarningAfter(std::chrono::milliseconds after) { warnAfterMs = after.count(); }
 
 void ManualResetEvent::Set() {
     {
@@ -27,8 +34,10 @@ bool ManualResetEvent::IsSet() const {
 
 void ManualResetEvent::Wait() {
     std::unique_lock lock(mutex);
-    if (MainThread::IsMainThread() && !cv.wait_for(lock, std::chrono::seconds(5), [this] { return set; }))
-        Log::Warning("The main thread has waited over 5 s for another thread; still waiting");
+    const auto after = std::chrono::milliseconds(warnAfterMs.load());
+    if (MainThread::IsMainThread() && !cv.wait_for(lock, after, [this] { return set; }))
+        Log::Warning("The main thread has waited over " + std::to_string(after.count()) +
+                     " ms for another thread; still waiting");
     cv.wait(lock, [this] { return set; });
 }
 

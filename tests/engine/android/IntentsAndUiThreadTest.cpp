@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -127,6 +129,19 @@ TEST_F(UiThreadWork, BlockingQueryRunsOnTheUiThreadInOrder) {
     UiThread::RunAndWait([&] { viaHelper = UiThread::IsUiThread() ? 1 : -1; });
     EXPECT_EQ(viaHelper, 1);
     EXPECT_FALSE(UiThread::IsUiThread());
+}
+
+TEST_F(UiThreadWork, ALongMainThreadWaitWarnsAndKeepsWaiting) {
+    ManualResetEvent::SetMainThreadWarningAfter(std::chrono::milliseconds(20));
+    ManualResetEvent done;
+    UiThread::Post([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        done.Set();
+    });
+    done.Wait();
+    ManualResetEvent::SetMainThreadWarningAfter(std::chrono::seconds(5));
+    EXPECT_TRUE(done.IsSet());
+    EXPECT_TRUE(Log::Contains("The main thread has waited over 20 ms for another thread; still waiting"));
 }
 
 TEST_F(UiThreadWork, AThrowingRunnableIsLoggedAndTheWorkerGoesOn) {
