@@ -1,0 +1,14 @@
+#pragma once
+// The ad controller. From its creation on, the delayed-call scheduler and its
+// pending calls survive scene loads, because the ad library's listeners hand
+// their work to the game thread through it.
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class ADManager : public eng::Behaviour {
+public:
+    void Awake() override;
+};
+
+}  // namespace game
