@@ -89,12 +89,13 @@ std::unique_ptr<AssetBundle> AssetBundle::Open(const std::string& p, std::string
         return nullptr;
     }
     // Manifest names in archive order.
-    auto index = [z](const std::string& path) {
-        zip_int64_t i = zip_name_locate(z, path.c_str(), 0);
-        return i < 0 ? INT64_MAX : i;
-    };
+    std::map<std::string, zip_int64_t> index;
+    for (auto& e : b->manifest.assets) {
+        zip_int64_t i = zip_name_locate(z, e.path.c_str(), 0);
+        index[e.path] = i < 0 ? INT64_MAX : i;
+    }
     std::stable_sort(b->manifest.assets.begin(), b->manifest.assets.end(),
-                     [&](const BundleAssetEntry& x, const BundleAssetEntry& y) { return index(x.path) < index(y.path); });
+                     [&](const BundleAssetEntry& x, const BundleAssetEntry& y) { return index[x.path] < index[y.path]; });
     b->SetName(std::filesystem::path(p).filename().string());
     return b;
 }
