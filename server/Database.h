@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
 // A SQLite connection shared by the request threads. Every query is a prepared
 // statement with bound values; callers hold Lock() around a unit of work.
 #include <cstdint>
@@ -72,5 +74,11 @@ private:
     Database& db;
     bool done = false;
 };
+
+// Seconds since the epoch, for the rows' time stamps.
+inline std::int64_t NowSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace server

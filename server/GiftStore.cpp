@@ -1,17 +1,6 @@
 #include "server/GiftStore.h"
 
-#include <chrono>
-
 namespace server {
-namespace {
-
-std::int64_t NowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
 GiftStore::GiftStore(Database& db) : db(db) {
     auto lock = db.Lock();
     Statement(db,
