@@ -32,7 +32,7 @@ struct TweenCallbacks {
 // Times closer than this count as equal (ten frames of 0.1 s reach 1 s).
 inline constexpr double kTimeEpsilon = 1e-6;
 
-class TweenCore {
+class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
     explicit TweenCore(float duration);
     virtual ~TweenCore();

@@ -41,15 +41,6 @@ void TweenManager::Unindex(TweenCore* core) {
     if (it->second.empty()) byTarget.erase(it);
 }
 
-std::shared_ptr<TweenCore> TweenManager::Find(const TweenCore* core) const {
-    // A target's tweens are few; the root of a nested one is in the list.
-    const TweenCore* root = core;
-    while (root->parent) root = root->parent;
-    for (auto& t : tweens)
-        if (t.get() == root) return t;
-    return nullptr;
-}
-
 std::vector<std::shared_ptr<TweenCore>> TweenManager::Live() const {
     std::vector<std::shared_ptr<TweenCore>> out;
     out.reserve(tweens.size());
@@ -63,8 +54,7 @@ std::vector<std::shared_ptr<TweenCore>> TweenManager::WithTarget(const Object* t
     auto it = byTarget.find(target);
     if (it == byTarget.end()) return out;
     for (TweenCore* c : it->second)
-        if (!c->killed && !c->parent)
-            if (auto owned = Find(c)) out.push_back(owned);
+        if (!c->killed && !c->parent) out.push_back(c->shared_from_this());
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->seq < b->seq; });
     return out;
 }

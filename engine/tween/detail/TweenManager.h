@@ -40,7 +40,6 @@ public:
 private:
     void Register(const std::shared_ptr<TweenCore>& core);
     void Compact();
-    std::shared_ptr<TweenCore> Find(const TweenCore* core) const;
 
     App& app;
     int hookId = 0;
