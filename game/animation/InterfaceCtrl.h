@@ -1,0 +1,38 @@
+#pragma once
+// The board layout of the play screen: the board fields, their size and the
+// scroll state the board rules read.
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class BallBasket;
+
+class InterfaceCtrl : public eng::Behaviour {
+public:
+    // The registered controller; a bare one is created when none is.
+    static InterfaceCtrl* GetInstance();
+
+    eng::Ref<eng::GameObject> board;                // carries every board card; its position is the scroll
+    std::vector<eng::Ref<eng::GameObject>> fields;  // one board field per board list
+    eng::Ref<eng::GameObject> rollCheckPoint, tree, rollCheckPointRightImage;  // scroll markers
+    int fieldWidth = 0, fieldHeight = 0;
+    bool isLockNoMove = false;    // the board cannot scroll
+    int currentListID = 0;        // the board list in play
+    bool is3_4resolution = false;
+    eng::Ref<BallBasket> ballBasket;
+
+    // Hides the scroll markers.
+    void InitState();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void VisitRefs(eng::RefVisitor& v) override;
+
+private:
+    static eng::Ref<InterfaceCtrl> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// Reading a level text: parse it into a PushConfigTest and check it.
+#include <string>
+#include <string_view>
+
+#include "game/play/board/PushConfigTest.h"
+
+namespace game {
+
+class LevelFile {
+public:
+    // True with `out` filled when the text parses and keeps every rule of
+    // LevelValidator. Otherwise one error line names the file and the reason,
+    // and `out` is left as it was.
+    static bool Read(std::string_view text, const std::string& fileName, PushConfigTest& out);
+};
+
+}  // namespace game
