@@ -1,0 +1,149 @@
+#include <climits>
+#include <exception>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/app/SystemInfo.h"
+#include "engine/core/Log.h"
+#include "engine/io/File.h"
+#include "engine/json/Json.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/Url.h"
+#include "engine/time/Clock.h"
+#include "game/core/Common.h"
+#include "game/core/Jsons.h"
+#include "game/core/data/Date.h"
+#include "game/core/data/LevelDate.h"
+#include "game/core/data/PlayerInfo.h"
+#include "game/core/data/TaskDate.h"
+#include "game/services/FaceBookPanel.h"
+#include "game/ui/LoadingPanel.h"
+
+namespace game {
+
+namespace {
+
+// Empty, or a decimal count from 0 to INT32_MAX.
+bool IsCountText(const std::string& text) {
+    if (text.size() > 10) return false;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value <= INT_MAX;
+}
+
+// Why a downloaded document cannot be applied; empty when it can.
+std::string Problem(const SaveData& data) {
+    const Game_data& g = data.game_data;
+    for (int count : {g.coins, g.free_play, g.plus_5_cards, g.undo, g.wild_card})
+        if (count < 0) return "a negative count";
+    for (const std::string* text : {&g.wild_fall, &g.card_swiper, &g.card_slot})
+        if (!IsCountText(*text)) return "a booster count that is not a decimal count: '" + *text + "'";
+    if (g.levels.Empty()) return "no levels";
+    for (int stars : g.levels)
+        if (stars < 0 || stars > 3) return "a level mark outside 0 to 3";
+    for (int stars : g.fertile_field_levels)
+        if (stars < -1 || stars > 3) return "a fertile-field mark outside -1 to 3";
+    return "";
+}
+
+}  // namespace
+
+SaveData Date::GetLocalData() {
+    auto* player = PlayerInfo::GetInstance();
+    auto* levels = LevelDate::GetInstance();
+    SaveData data;
+    data.user_id = player->USER_NAME();
+    data.local_time = eng::Clock::UtcNow().ToString();
+    data.device = eng::SystemInfo::DeviceModel();
+    Game_data& g = data.game_data;
+    g.coins = player->money;
+    g.free_play = player->freePlayCount;
+    g.plus_5_cards = player->add5Count;
+    g.wild_card = player->wildCardCount;
+    g.undo = player->revokeCount;
+    g.wild_fall = std::to_string(player->wildFallCount);
+    g.card_swiper = std::to_string(player->cardSweeperCount);
+    g.card_slot = std::to_string(player->cardSlotCount);
+    for (int stars : levels->levelStarMark) {
+        if (stars < 0) break;
+        g.levels.Add(stars);
+    }
+    g.fertile_field_levels = levels->FF_LevelData;
+    localData = data;
+    return data;
+}
+
+void Date::CheckServeSaveData() {
+    if (!eng::fs::Exists(Jsons::LocalDataPath())) Jsons::GetInstance()->SaveLocalData(GetLocalData());
+}
+
+bool Date::SaveDataTranslation(const std::string& dataStr, SaveData& out) {
+    std::string error;
+    if (eng::json::FromJson(dataStr, out, &error)) return true;
+    // A leading UTF-8 byte-order mark is dropped on the second try.
+    if (dataStr.size() >= 3 && eng::json::FromJson(std::string_view(dataStr).substr(3), out, nullptr)) return true;
+    eng::Log::Error("Cloud save document unreadable: " + error);
+    return false;
+}
+
+bool Date::DownloadData(const SaveData& data) {
+    // The whole document is checked before the first setter runs, so a bad
+    // one leaves the save untouched.
+    const std::string problem = Problem(data);
+    if (!problem.empty()) {
+        eng::Log::Error("Cloud save document rejected: " + problem);
+        FaceBookPanel::GetInstance()->SynchronizationFailed();
+        LoadingPanel::GetInstance()->LoadingPanelActive(false, false);
+        return false;
+    }
+    WireRecords();
+    const Game_data& g = data.game_data;
+    playerInfo->Money(g.coins);
+    playerInfo->FreePlayCount(g.free_play);
+    playerInfo->WildCardCount(g.wild_card);
+    playerInfo->Add5Count(g.plus_5_cards);
+    playerInfo->RevokeCount(g.undo);
+    if (!g.wild_fall.empty()) playerInfo->WildFallCount(std::stoi(g.wild_fall));
+    if (!g.card_swiper.empty()) playerInfo->CardSweeperCount(std::stoi(g.card_swiper));
+    if (!g.card_slot.empty()) playerInfo->CardSlotCount(std::stoi(g.card_slot));
+
+    // Map progress: the document's levels, then the level after its last one
+    // opens when that one has stars; everything after is locked.
+    auto& marks = levelDate->levelStarMark;
+    const int n = g.levels.Count();
+    for (int i = 0; i < n && i < marks.Count(); ++i) marks[i] = g.levels[i];
+    if (n < LevelDate::LEVEL_COUNT) {
+        for (int i = n; i < marks.Count(); ++i) marks[i] = -1;
+        if (n < marks.Count() && g.levels[n - 1] >= 1) marks[n] = 0;
+    }
+    auto& fields = levelDate->FF_LevelData;
+    for (int i = 0; i < g.fertile_field_levels.Count() && i < fields.Count(); ++i)
+        fields[i] = g.fertile_field_levels[i];
+
+    levelDate->OpenFFLevel();
+    levelDate->SaveLevelDate();
+    levelDate->SaveFF_LevelData();
+    FaceBookPanel::GetInstance()->RefleshDataUI(data);
+    LeaveGameTimeSave();
+    TaskDate->HarvestTimer(eng::Clock::Now());
+    return true;
+}
+
+eng::Routine Date::AutoSaveData() {
+    if (eng::Application::InternetReachability() == eng::NetworkReachability::NotReachable) co_return;
+    const SaveData data = GetLocalData();
+    Jsons::GetInstance()->SaveLocalData(data);
+    auto request = eng::HttpRequest::PostMultipart(
+        eng::Url::Server("/submit_quillbrook_farm.py", {{"userid", data.user_id}, {"mode", "auto"}}),
+        {{"filename", "ServerSaveData.json", "application/octet-stream",
+          eng::fs::ReadAllText(Jsons::LocalDataPath())}});
+    request->SetTimeout(Common::timeout);
+    request->Send();
+    // The answer is not used; the player sees nothing either way.
+    co_await eng::Until([request] { return request->IsDone(); });
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/events/MissionManager.h"
+
+#include "game/core/data/DataFile.h"
+#include "game/core/data/PlayerInfo.h"
+
+namespace game {
+
+void MissionManager::InitMissionData() {
+    DataFile::SaveIfAbsent("dailyMissions", eng::Dictionary<int, int>{});
+    DataFile::SaveIfAbsent("weeklyMissions", eng::Dictionary<int, int>{});
+    dailyMissions = DataFile::Load<eng::Dictionary<int, int>>("dailyMissions");
+    weeklyMissions = DataFile::Load<eng::Dictionary<int, int>>("weeklyMissions");
+}
+
+void MissionManager::SaveMissionData() {
+    auto* player = PlayerInfo::GetInstance();
+    DataFile::Save("dailyMissions", dailyMissions);
+    DataFile::Save("weeklyMissions", weeklyMissions);
+    DataFile::Save("ptsCount", player->ptsCount);
+    DataFile::Save("passGrade", player->passGrade);
+}
+
+}  // namespace game

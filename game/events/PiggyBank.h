@@ -1,0 +1,20 @@
+#pragma once
+// The piggy bank: coins that fill up as levels are won.
+#include "engine/time/DateTime.h"
+
+namespace game {
+
+class PiggyBank {
+public:
+    static inline int level = 0;  // the map level where the bank waits
+    static inline eng::DateTime endTime;
+    static inline bool active = false;
+    static inline int amount = 0;
+    static inline int target1 = 0;
+    static inline int target2 = 0;
+
+    // Reads the bank's keys from the save file.
+    static void LoadData();
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/events/RubyRush.h"
+
+#include "game/core/data/DataFile.h"
+
+namespace game {
+
+void RubyRush::LoadData() {
+    startTime = DataFile::Load<eng::DateTime>("RubyRushStartTime", eng::DateTime::MinValue);
+    gems = DataFile::Load<int>("RubyRushGems", 0);
+    openStart = DataFile::Load<bool>("RubyRushOpenStart", false);
+    winningStreak = DataFile::Load<int>("RubyRushWinningStreak", 0);
+    robtNameIndex = DataFile::Load<int>("RubyRushRobtNameIndex", 0);
+}
+
+void RubyRush::SaveData() {
+    DataFile::Save("RubyRushStartTime", startTime);
+    DataFile::Save("RubyRushRobtNameIndex", robtNameIndex);
+}
+
+}  // namespace game

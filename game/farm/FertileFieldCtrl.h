@@ -1,0 +1,24 @@
+#pragma once
+// The fertile fields: 15 levels per field, each field opened by a crop.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class FertileFieldCtrl : public eng::Behaviour {
+public:
+    // The registered controller; a bare one is created when none is.
+    static FertileFieldCtrl* GetInstance();
+
+    // The harvest multiplier of crop fieldIndex: 1 until its field (crop - 2)
+    // is fully won, then 2, 3 with more than 34 stars, 5 with all 45.
+    int FieldAllLevelCompleteMultiple(int fieldIndex) const;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static eng::Ref<FertileFieldCtrl> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/services/ANAManager.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/data/Date.h"
+
+namespace game {
+
+eng::Ref<ANAManager> ANAManager::instance;
+
+ANAManager* ANAManager::GetInstance() {
+    if (!instance) instance = eng::GameObject::Create("ANAManager")->AddComponent<ANAManager>();
+    return instance.Get();
+}
+
+void ANAManager::Awake() {
+    instance = this;
+    pool->CreatePool(100);
+    for (const char* file : {"Audio/10.mp3", "Audio/13.mp3", "Audio/14.mp3", "Audio/15.mp3", "Audio/16.mp3",
+                             "Audio/17.mp3", "", "Audio/19.mp3", "Audio/12.mp3"})
+        winSoundList.Add(*file ? pool->Load(file) : 0);
+    for (const char* file : {"Audio/20.mp3", "Audio/21.mp3", "Audio/22.mp3", "Audio/23.mp3", "Audio/24.mp3"})
+        hitTaskSoundList.Add(pool->Load(file));
+}
+
+void ANAManager::OnDestroy() {
+    if (instance == this) instance.Reset();
+}
+
+void ANAManager::OnApplicationQuit() {
+    for (int id : winSoundList)
+        if (id > 0) pool->Unload(id);
+    for (int id : hitTaskSoundList)
+        if (id > 0) pool->Unload(id);
+    pool->Release();
+}
+
+void ANAManager::Play(const eng::List<int>& group, int index) {
+    if (Date::GetInstance()->isSoundMute) return;
+    if (index < 0 || index >= group.Count() || group[index] <= 0) return;
+    pool->Play(group[index], 1.f, 1.f, 1, 0, 1.f);
+}
+
+void ANAManager::PlayNativeWinAudio(int FileID) { Play(winSoundList, FileID); }
+void ANAManager::PlayNativeHitsTaskAudio(int FileID) { Play(hitTaskSoundList, FileID); }
+
+}  // namespace game

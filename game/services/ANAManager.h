@@ -1,0 +1,35 @@
+#pragma once
+// The native sound bank: short effects in numbered groups, played through
+// the low-latency sound pool; silent while sound effects are muted.
+#include <memory>
+
+#include "engine/containers/List.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/sdk/SoundPool.h"
+
+namespace game {
+
+class ANAManager : public eng::Behaviour {
+public:
+    // The registered bank; a bare one is created when none is.
+    static ANAManager* GetInstance();
+
+    eng::List<int> winSoundList;      // sound ids, 0 when the slot is empty
+    eng::List<int> hitTaskSoundList;
+
+    void PlayNativeWinAudio(int FileID);
+    void PlayNativeHitsTaskAudio(int FileID);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+private:
+    void Play(const eng::List<int>& group, int index);
+
+    std::shared_ptr<eng::sdk::SoundPool> pool = std::make_shared<eng::sdk::SoundPool>();
+    static eng::Ref<ANAManager> instance;
+};
+
+}  // namespace game

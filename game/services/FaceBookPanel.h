@@ -1,0 +1,46 @@
+#pragma once
+// The account dialog: login, cloud save and restore, and their results.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "game/core/data/SaveData.h"
+
+namespace game {
+
+enum class FaceBookPanelState {
+    none,
+    SaveData,
+    SubmitData,
+    DownloadData,
+    SubmitSucceeded,
+    SubmitFailed,
+    DownloadSucceeded,
+    SynchronizationFailed,
+    LoginFailed,
+    SIGNOUT,
+    Congratulations,
+    DataCompare,
+    AntiCheating
+};
+
+class FaceBookPanel : public eng::Behaviour {
+public:
+    // The registered dialog; a bare one is created when none is.
+    static FaceBookPanel* GetInstance();
+
+    FaceBookPanelState faceBookPanelState = FaceBookPanelState::none;
+    // The document the local column shows.
+    SaveData localColumn;
+
+    // Shows the request-failed state.
+    void SynchronizationFailed();
+    // Refreshes the local column from a document.
+    void RefleshDataUI(const SaveData& data);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static eng::Ref<FaceBookPanel> instance;
+};
+
+}  // namespace game
