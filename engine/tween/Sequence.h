@@ -7,6 +7,9 @@
 // forwards. A nested tween's delay moves its place; its own time scale and
 // auto-kill have no effect, and endless loops inside play once.
 // Entries can be added until the sequence starts or is nested itself.
+// Loop ends of the sequence fire OnStepComplete in time order among its
+// entries' callbacks; the last loop's fires after OnUpdate, as for any tween.
+// Incremental loops of a sequence replay like Restart.
 #include <memory>
 
 #include "engine/tween/Tween.h"

@@ -2,7 +2,9 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/tween/detail/SequenceCore.h"
-#include "engine/tween/detail/TransformTweeners.h"
+#include "engine/tween/detail/JumpTweener.h"
+#include "engine/tween/detail/PathTweener.h"
+#include "engine/tween/detail/RotationTweener.h"
 #include "engine/tween/detail/TweenManager.h"
 #include "engine/tween/detail/ValueTweener.h"
 

@@ -87,6 +87,10 @@ double SequenceCore::Local(int loopIndex, double pos) const {
 
 void SequenceCore::Goto(double x, bool fire) {
     if (killed) return;
+    if (TargetDead()) {
+        KillSilently();
+        return;
+    }
     if (x >= 0 && !started) {
         Start(fire);
         if (killed) return;

@@ -9,18 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/detail/TweenManager.h"
 
-namespace eng {
-
-const char* LoopTypeName(LoopType type) {
-    switch (type) {
-        case LoopType::Restart: return "Restart";
-        case LoopType::Yoyo: return "Yoyo";
-        case LoopType::Incremental: return "Incremental";
-    }
-    return "Unknown";
-}
-
-namespace detail {
+namespace eng::detail {
 namespace {
 // Control calls a tween's callbacks may queue on it within one operation.
 constexpr int kMaxPendingOps = 1000;
@@ -160,6 +149,10 @@ void TweenCore::Render() {
 
 void TweenCore::Goto(double x, bool fire) {
     if (killed) return;
+    if (TargetDead()) {
+        KillSilently();
+        return;
+    }
     if (x >= 0 && !started) {
         Start(fire);
         if (killed) return;
@@ -355,5 +348,4 @@ void TweenCore::Play() {
     if (playedOnce) Fire(on.play, "OnPlay");
 }
 
-}  // namespace detail
-}  // namespace eng
+}  // namespace eng::detail

@@ -54,7 +54,7 @@ std::vector<std::shared_ptr<TweenCore>> TweenManager::WithTarget(const Object* t
     auto it = byTarget.find(target);
     if (it == byTarget.end()) return out;
     for (TweenCore* c : it->second)
-        if (!c->killed && !c->parent) out.push_back(c->shared_from_this());
+        if (!c->killed && !c->parent && !c->TargetDead()) out.push_back(c->shared_from_this());
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a->seq < b->seq; });
     return out;
 }

@@ -5,7 +5,7 @@
 #include "TweenFixture.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
-#include "engine/tween/detail/TransformTweeners.h"
+#include "engine/tween/detail/PathTweener.h"
 
 using namespace eng;
 using TransformTweens = tweentest::TweenTest;

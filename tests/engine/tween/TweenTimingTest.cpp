@@ -155,3 +155,28 @@ TEST_F(TweenTiming, FromAndRelativeSwapOrShiftTheEnd) {
         EXPECT_EQ(X(), c.last);
     }
 }
+
+TEST_F(TweenTiming, EveryValueTypeTweensComponentwise) {
+    Vector2 v2;
+    Vector3 v3;
+    Color color{0, 0, 0, 0};
+    Tweens::To([&] { return v2; }, [&](Vector2 v) { v2 = v; }, Vector2{2, 4}, 1).SetEase(Ease::Linear);
+    Tweens::To([&] { return v3; }, [&](Vector3 v) { v3 = v; }, Vector3{2, 4, 6}, 1).SetEase(Ease::Linear);
+    Tweens::To([&] { return color; }, [&](Color c) { color = c; }, Color{1, 0.5f, 0, 1}, 1).SetEase(Ease::Linear);
+    world.Step(0.5);
+    EXPECT_EQ(v2, (Vector2{1, 2}));
+    EXPECT_EQ(v3, (Vector3{1, 2, 3}));
+    EXPECT_EQ(color, (Color{0.5f, 0.25f, 0, 0.5f}));
+    world.Step(0.5);
+    EXPECT_EQ(color, (Color{1, 0.5f, 0, 1}));
+}
+
+TEST_F(TweenTiming, ACurveEasesOverItsTimeSpan) {
+    // There and back over the curve's two seconds, mapped onto the tween's one.
+    AnimationCurve curve({{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 0, 0}});
+    Tweens::LocalMoveX(box, 10, 1).SetEase(curve);
+    world.Step(0.5);
+    EXPECT_NEAR(X(), 10, 1e-4);
+    world.Step(0.5);
+    EXPECT_NEAR(X(), 0, 1e-4);
+}
