@@ -9,6 +9,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/input/Key.h"
 #include "engine/math/Vector.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/FakeClock.h"
@@ -52,6 +53,27 @@ public:
     std::vector<LogLine> Logs() const { return Log::Captured(); }
     // What the game asked of the Android side: calls, intents, toasts.
     android::Recorder& Android();
+
+    // Pointer and keys, each a real frame through the input step (UiDriver.cpp).
+    // Tap presses at the centre of the object's rect (or, for a world object,
+    // its position under the main camera) in one frame and releases there in
+    // the next; it throws HarnessFailure, failing the test, when the object is
+    // missing or inactive, no event system is on, or another target takes the
+    // press. TapAt (canvas units from the main UI canvas's centre), PointerDown,
+    // PointerUp and Drag (screen pixels, origin bottom-left) assert nothing.
+    void Tap(const std::string& objectPath);
+    void TapAt(Vector2 canvasPoint);
+    void PointerDown(Vector2 screenPoint);
+    void PointerUp(Vector2 screenPoint);
+    // Presses at `from` in one frame, moves to `to` over the next `frames`
+    // frames and releases there in the last of them.
+    void Drag(Vector2 from, Vector2 to, int frames);
+    // The key goes down in one frame and up in the next.
+    void PressKey(Key key);
+    // Canvas units from the main UI canvas's centre to screen pixels.
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+    // Where Tap would press on the object (HarnessFailure when it cannot).
+    Vector2 ScreenPointOf(const std::string& objectPath) const;
 
     // Application events between frames.
     void Pause();
