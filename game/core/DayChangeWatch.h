@@ -1,0 +1,20 @@
+#pragma once
+// Notices that the local date has changed between two refreshes of a
+// countdown to the next day, however long the gap between them was, so a
+// day change runs exactly once.
+#include "engine/time/DateTime.h"
+
+namespace game {
+
+class DayChangeWatch {
+public:
+    explicit DayChangeWatch(eng::DateTime now);
+
+    // True when now falls on another date than the previous refresh.
+    bool Refresh(eng::DateTime now);
+
+private:
+    eng::DateTime lastDate;
+};
+
+}  // namespace game

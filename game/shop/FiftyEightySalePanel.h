@@ -1,0 +1,24 @@
+#pragma once
+// The 3-hour sale offer.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class FiftyEightySalePanel : public eng::Behaviour {
+public:
+    // Whether the sale is running: it has started and less than 3 hours have passed.
+    static bool IsFiftyEightySaleActiving();
+
+    // The stars the sale needs.
+    static constexpr int STAR_COUNT_MAX = 15;
+
+    bool isActiving = false;  // the panel is in its running state
+    std::string timerText;    // the countdown the panel shows
+
+    // The ticker's update of the open panel: seconds since the start and the countdown text.
+    void FiftyEightySaleTimerHandle(int timer, const std::string& timerStr);
+};
+
+}  // namespace game
