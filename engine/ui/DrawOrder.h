@@ -30,6 +30,8 @@ struct GraphicEntry {
     bool clipped = false;        // clipRect applies
     Rect clipRect;               // screen pixels, origin bottom-left
     const SoftMask* softMask = nullptr;  // nearest enclosing soft mask
+    Rect rect;                   // the graphic's rect in its local space
+    Matrix4x4 localToWorld;      // its transform when collected
 };
 
 struct CanvasLayer {
@@ -46,8 +48,14 @@ struct CanvasLayer {
 
 // Every layer in draw order.
 std::vector<CanvasLayer> CollectLayers();
+// The same into `out`, reusing its storage (for callers that collect every frame).
+void CollectLayers(std::vector<CanvasLayer>& out);
 // Every graphic of every layer, in draw order.
 std::vector<GraphicEntry> CollectDrawOrder();
+
+// The corners (0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right) of a
+// local rect under `localToWorld`, in screen pixels.
+void ScreenQuad(Rect rect, const Matrix4x4& localToWorld, const ICanvasCamera* camera, Vector2 out[4]);
 
 // The first enabled root screen canvas in hierarchy order (the main UI canvas), or null.
 Canvas* MainCanvas();

@@ -77,12 +77,20 @@ void EventSystem::DropPress() {
 }
 
 EventSystem::Hit EventSystem::RaycastUi(Vector2 p) const {
-    auto layers = ui::CollectLayers();
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    std::vector<ui::CanvasLayer> own;
+    auto& list = raycastDepth == 0 ? layers : own;
+    ++raycastDepth;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{raycastDepth};
+    ui::CollectLayers(list);
+    for (auto layer = list.rbegin(); layer != list.rend(); ++layer) {
         for (auto e = layer->graphics.rbegin(); e != layer->graphics.rend(); ++e) {
             if (!e->raycastable || !e->blocksRaycasts || !e->graphic->raycastTarget) continue;
-            if (!RectTransformUtility::RectangleContainsScreenPoint(e->graphic->GetRectTransform(), p, layer->camera))
-                continue;
+            Vector2 quad[4];
+            ui::ScreenQuad(e->rect, e->localToWorld, layer->camera, quad);
+            if (!RectTransformUtility::QuadContains(quad, p)) continue;
             GameObject* go = e->graphic->GetGameObject();
             if (!PassesFilters(go, p, layer->camera)) continue;
             Hit h;

@@ -16,6 +16,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/input/Input.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/ICanvasCamera.h"
 
@@ -74,6 +75,9 @@ private:
 
     // Shared so a handler's event data outlives a drop made during its call.
     std::shared_ptr<PointerEventData> press;
+    // Draw-order storage reused between hit tests (a nested one uses its own).
+    mutable std::vector<ui::CanvasLayer> layers;
+    mutable int raycastDepth = 0;
     Ref<GameObject> lastPressHit;
     int lastPressFrame = 0;
 };

@@ -15,8 +15,9 @@ Rect RectTransform::ParentRect() const {
     return p ? p->GetRect() : Rect{};
 }
 
-Rect RectTransform::GetRect() const {
-    Rect parent = ParentRect();
+Rect RectTransform::GetRect() const { return RectIn(ParentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     Vector2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
                  parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -28,9 +29,11 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     return Lerp2(refMin, refMax, pivot);
 }
 
-void RectTransform::Sync() const {
+void RectTransform::Sync() const { SyncIn(ParentRect()); }
+
+void RectTransform::SyncIn(const Rect& parentRect) const {
     auto* self = const_cast<RectTransform*>(this);
-    Vector2 ref = AnchorReference(ParentRect());
+    Vector2 ref = AnchorReference(parentRect);
     Vector2 local{localPosition.x, localPosition.y};
     if (synced && !(local == writtenLocal)) {
         anchoredPosition = local - ref;

@@ -38,6 +38,8 @@ public:
 
     // The rect in local space (origin at the pivot).
     Rect GetRect() const;
+    // The rect it would have in a parent rect (GetRect without looking the parent up).
+    Rect RectIn(const Rect& parentRect) const;
     // 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right.
     void GetLocalCorners(Vector3 corners[4]) const;
     void GetWorldCorners(Vector3 corners[4]) const;
@@ -54,6 +56,7 @@ public:
     // Brings the local position in line with the anchored position after the
     // hierarchy changed underneath; Chain does it for every rect ancestor too.
     void Sync() const;
+    void SyncIn(const Rect& parentRect) const;  // when the caller knows the parent's rect
     void SyncChain() const;
     // Syncs this rect's subtree after its own rect changed.
     void SyncChildren() const;

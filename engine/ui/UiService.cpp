@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Physics2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -10,6 +11,8 @@
 namespace eng {
 
 UiService::UiService() {
+    // Taps no UI takes go to the 2D colliders at the world point.
+    worldHit = Physics2D::WorldHit();
     auto& app = App::Current();
     hooks.push_back(app.AddHook(FrameStep::Input, 100, [] {
         Canvas::ForceUpdateCanvases();

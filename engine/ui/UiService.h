@@ -27,6 +27,7 @@ public:
     std::vector<Canvas*> canvases;          // enabled, in enable order
     std::vector<EventSystem*> eventSystems;  // enabled, in enable order
     Ref<EventSystem> lastEventSystem;
+    // World point -> objects hit there; the 2D colliders unless replaced.
     std::function<std::vector<Ref<GameObject>>(Vector2)> worldHit;
     std::vector<Ref<PanelAnimation>> panels;  // animating, in start order
 

@@ -6,6 +6,7 @@
 
 #include "UiFixture.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/test/HarnessFailure.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -354,4 +355,26 @@ TEST_F(EventSystemTest, WorldObjectsGetTapsNoUiTakes) {
     EXPECT_EQ(trace.size(), 3u);
     world.TapAt({60, 0});  // outside the card
     EXPECT_EQ(trace.size(), 3u);
+}
+
+TEST_F(EventSystemTest, CollidersAreTheDefaultWorldHits) {
+    auto camGo = GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->GetTransform()->SetPosition({0, 0, -10});
+    camGo->AddComponent<FakeCamera>();
+    // Three stacked cards: the oldest collider wins the tie.
+    for (const char* name : {"Card0", "Card1", "Card2"}) {
+        auto card = GameObject::Create(name);
+        card->AddComponent<BoxCollider2D>();
+        card->AddComponent<PointerProbe>();
+    }
+    world.Step();
+    world.TapAt({0, 0});
+    EXPECT_EQ(trace, (std::vector<std::string>{"down Card0", "up Card0", "click Card0"}));
+    EXPECT_THROW(world.Tap("Card2"), test::HarnessFailure);
+    Destroy(GameObject::Find("Card0")->GetComponent<BoxCollider2D>());
+    world.Step();
+    trace.clear();
+    world.Tap("Card1");
+    EXPECT_EQ(trace, (std::vector<std::string>{"down Card1", "up Card1", "click Card1"}));
 }
