@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/Utf8.h"
@@ -47,7 +48,8 @@ void InputField::Update() {
     // A press that began elsewhere after focusing ends the edit.
     if (Input::PointerDown() && Time::FrameCount() != focusFrame) {
         EventSystem* es = EventSystem::Current();
-        if (!es || es->LastPressHit().Get() != GetGameObject()) {
+        GameObject* hit = es ? es->LastPressHit().Get() : nullptr;
+        if (!hit || !hit->GetTransform()->IsChildOf(GetTransform())) {
             DeactivateInputField();
             return;
         }

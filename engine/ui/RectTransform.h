@@ -75,7 +75,8 @@ private:
     // localPosition.xy as this class last wrote it; a different value means
     // the base class moved the object in world space.
     mutable Vector2 writtenLocal;
-    mutable bool synced = false;
+    // False forces the next sync to apply the anchored position.
+    mutable bool synced = true;
 };
 
 }  // namespace eng

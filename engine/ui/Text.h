@@ -16,8 +16,6 @@ public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
 
-    Text() { raycastTarget = false; }
-
     std::string text;
     std::string font;  // font name; empty for the default font
     float fontSize = 14;

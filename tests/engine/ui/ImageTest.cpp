@@ -5,12 +5,24 @@
 
 #include "UiFixture.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/ui/MeshImage.h"
 
 using namespace eng;
 using namespace uitest;
 
 namespace {
+// Paints the top edge's vertices, as the game's gradients do.
+struct TopTint : Behaviour, IMeshModifier {
+    void ModifyMesh(VertexHelper& vh) override {
+        for (int i = 0; i < vh.CurrentVertCount(); ++i) {
+            UIVertex v = vh.GetVertex(i);
+            if (v.position.y > 0) v.color = {255, 0, 0, 255};
+            vh.SetVertex(i, v);
+        }
+    }
+};
+
 class ImageTest : public ::testing::Test {
 protected:
     test::World world;
@@ -107,4 +119,13 @@ TEST_F(ImageTest, MeshImageDrawsItsTrianglesAndSkipsBrokenOnes) {
     EXPECT_EQ(vh.CurrentVertCount(), 3);
     EXPECT_EQ(vh.Indices(), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(Log::Contains("triangles refer to missing vertices"));
+}
+
+TEST_F(ImageTest, MeshModifiersRunAfterTheMeshIsBuilt) {
+    auto tint = go->AddComponent<TopTint>();
+    auto vh = Mesh();
+    EXPECT_EQ(vh.GetVertex(0).color, (Color32{255, 255, 255, 255}));  // bottom-left
+    EXPECT_EQ(vh.GetVertex(1).color, (Color32{255, 0, 0, 255}));      // top-left
+    tint->SetEnabled(false);
+    EXPECT_EQ(Mesh().GetVertex(1).color, (Color32{255, 255, 255, 255}));
 }

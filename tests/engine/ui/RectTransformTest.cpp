@@ -88,6 +88,12 @@ TEST_F(RectTransformTest, ReparentingKeepsAnchoredOrWorldPosition) {
     ExpectCorners(RT(child), {{495, -85}, {495, -75}, {505, -75}, {505, -85}});
     EXPECT_EQ(RT(child)->AnchoredPosition(), (Vector2{500, 20}));
 
+    // Never touched through its rect API before: a world-keeping move still keeps the world position.
+    auto fresh = GameObject::Create<RectTransform>("F");
+    fresh->GetTransform()->SetParent(b->GetTransform(), true);
+    EXPECT_EQ(fresh->GetTransform()->Position(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(RT(fresh)->AnchoredPosition(), (Vector2{-500, 0}));
+
     // A copy made under another parent keeps its anchored layout.
     auto copy = Instantiate(child, b, false);
     EXPECT_EQ(RT(copy)->AnchoredPosition(), (Vector2{500, 20}));
