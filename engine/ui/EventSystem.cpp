@@ -147,6 +147,7 @@ void EventSystem::ProcessFrame() {
 }
 
 void EventSystem::Down(Vector2 p) {
+    auto live = [this] { return Live(); };
     if (press) Up(press->position);  // a release we never saw
     if (!Live()) return;
     Hit hit = Raycast(p);
@@ -164,7 +165,7 @@ void EventSystem::Down(Vector2 p) {
 
     GameObject* target = hit.gameObject.Get();
     GameObject* downHandler = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        target, [&](IPointerDownHandler& h) { h.OnPointerDown(*e); });
+        target, [&](IPointerDownHandler& h) { h.OnPointerDown(*e); }, live);
     if (press != e || !Live()) return;
     GameObject* pressed = downHandler ? downHandler : ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
     press->pointerPress = Ref<GameObject>(pressed);
@@ -172,10 +173,11 @@ void EventSystem::Down(Vector2 p) {
     press->pointerDrag = Ref<GameObject>(drag);
     if (drag)
         ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(*e); });
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(*e); }, live);
 }
 
 void EventSystem::Move(Vector2 p) {
+    auto live = [this] { return Live(); };
     if (!press) return;
     auto e = press;
     press->delta = p - press->position;
@@ -185,21 +187,22 @@ void EventSystem::Move(Vector2 p) {
     if (!press->dragging && (p - press->pressPosition).Magnitude() >= pixelDragThreshold) {
         press->dragging = true;
         press->eligibleForClick = false;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(*e); });
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(*e); }, live);
         if (press != e || !Live()) return;
         // The press handler lets go once a different object takes the drag.
         GameObject* pressed = press->pointerPress.Get();
         if (pressed && pressed != drag) {
             press->pointerPress.Reset();
-            ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(*e); });
+            ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(*e); }, live);
             if (press != e || !Live()) return;
         }
     }
     if (press->dragging)
-        ExecuteEvents::Execute<IDragHandler>(press->pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(*e); });
+        ExecuteEvents::Execute<IDragHandler>(press->pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(*e); }, live);
 }
 
 void EventSystem::Up(Vector2 p) {
+    auto live = [this] { return Live(); };
     if (!press) return;
     auto e = press;
     if (!(p == press->position)) {
@@ -209,15 +212,15 @@ void EventSystem::Up(Vector2 p) {
     Hit hit = Raycast(p);
     press->pointerCurrentRaycast = hit.gameObject;
     GameObject* pressed = press->pointerPress.Get();
-    if (pressed) ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(*e); });
+    if (pressed) ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(*e); }, live);
     if (press != e || !Live()) return;
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject.Get());
     pressed = press->pointerPress.Get();
     if (pressed && pressed == clickHandler && press->eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(*e); });
+        ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(*e); }, live);
     if (press != e || !Live()) return;
     if (press->dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(press->pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(*e); });
+        ExecuteEvents::Execute<IEndDragHandler>(press->pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(*e); }, live);
     press.reset();
 }
 

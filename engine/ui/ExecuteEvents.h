@@ -32,14 +32,16 @@ GameObject* GetEventHandler(GameObject* go) {
     return nullptr;
 }
 
-// Calls `call(I&)` on every handler on the object, in component order; true when there was one.
-template <class I, class F>
-bool Execute(GameObject* go, F&& call) {
+// Calls `call(I&)` on every handler on the object, in component order, while
+// `keepGoing()` holds; true when there was one.
+template <class I, class F, class G>
+bool Execute(GameObject* go, F&& call, G&& keepGoing) {
     if (!go) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->Components())
         if (IsLiveHandler<I>(c.get())) targets.emplace_back(c.get());
     for (auto& t : targets) {
+        if (!keepGoing()) break;
         Component* c = t.Get();
         if (!c || !IsLiveHandler<I>(c)) continue;
         Guard::Call("pointer handler", c->Path(), [&] { call(*dynamic_cast<I*>(c)); });
@@ -47,12 +49,22 @@ bool Execute(GameObject* go, F&& call) {
     return !targets.empty();
 }
 
+template <class I, class F>
+bool Execute(GameObject* go, F&& call) {
+    return Execute<I>(go, std::forward<F>(call), [] { return true; });
+}
+
 // Executes on the nearest object with a handler; returns that object or null.
+template <class I, class F, class G>
+GameObject* ExecuteHierarchy(GameObject* go, F&& call, G&& keepGoing) {
+    GameObject* target = GetEventHandler<I>(go);
+    if (target) Execute<I>(target, std::forward<F>(call), std::forward<G>(keepGoing));
+    return target;
+}
+
 template <class I, class F>
 GameObject* ExecuteHierarchy(GameObject* go, F&& call) {
-    GameObject* target = GetEventHandler<I>(go);
-    if (target) Execute<I>(target, std::forward<F>(call));
-    return target;
+    return ExecuteHierarchy<I>(go, std::forward<F>(call), [] { return true; });
 }
 
 }  // namespace eng::ExecuteEvents

@@ -247,6 +247,7 @@ TEST_F(EventSystemTest, SwitchOffInsideAHandlerStopsTheRestOfTheFrame) {
     int clicks = 0;
     auto button = MakeButton("Play", {0, 0}, &clicks);
     button->GetGameObject()->AddComponent<PointerProbe>()->switchOffOnDown = true;
+    button->GetGameObject()->AddComponent<PointerProbe>();  // a second handler on the object hears nothing
     world.Step();
     Input::Push(InputEvent::Down(Screen({0, 0})));
     Input::Push(InputEvent::Up(Screen({0, 0})));
