@@ -1,7 +1,6 @@
 #pragma once
 // The account dialog: login, cloud save and restore, and their results.
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
 #include "game/core/data/SaveData.h"
 
 namespace game {
@@ -24,9 +23,6 @@ enum class FaceBookPanelState {
 
 class FaceBookPanel : public eng::Behaviour {
 public:
-    // The registered dialog; a bare one is created when none is.
-    static FaceBookPanel* GetInstance();
-
     FaceBookPanelState faceBookPanelState = FaceBookPanelState::none;
     // The document the local column shows.
     SaveData localColumn;
@@ -35,12 +31,6 @@ public:
     void SynchronizationFailed();
     // Refreshes the local column from a document.
     void RefleshDataUI(const SaveData& data);
-
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    static eng::Ref<FaceBookPanel> instance;
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@ public:
     // The 3-hour sale button and its countdown text.
     eng::Ref<eng::GameObject> fiftyEightySaleBtn;
     std::string fifty_eighty_sale_Timer;
+    // The coin balance, with thousands separators.
+    std::string moneyText;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);

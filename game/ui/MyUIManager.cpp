@@ -4,8 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "game/events/GiftCodePanel.h"
+#include "game/services/FaceBookPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
+#include "game/ui/LoadingPanel.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/UseAdd5Panel.h"
 
 namespace game {
 
@@ -42,5 +45,11 @@ eng::Ref<FiftyEightySalePanel> MyUIManager::fiftyEightySalePanel() {
 }
 
 eng::Ref<GiftCodePanel> MyUIManager::giftCodePanel() { return Panel<GiftCodePanel>("GiftCodePanel"); }
+
+eng::Ref<FaceBookPanel> MyUIManager::faceBookPanel() { return Panel<FaceBookPanel>("FaceBookPanel"); }
+
+eng::Ref<LoadingPanel> MyUIManager::loadingPanel() { return Panel<LoadingPanel>("LoadingPanel"); }
+
+eng::Ref<UseAdd5Panel> MyUIManager::useAdd5Panel() { return Panel<UseAdd5Panel>("UseAdd5Panel"); }
 
 }  // namespace game

@@ -13,6 +13,9 @@ namespace game {
 class MainPanel;
 class FiftyEightySalePanel;
 class GiftCodePanel;
+class FaceBookPanel;
+class LoadingPanel;
+class UseAdd5Panel;
 
 class MyUIManager : public eng::Behaviour {
 public:
@@ -26,6 +29,9 @@ public:
 
     eng::Ref<FiftyEightySalePanel> fiftyEightySalePanel();
     eng::Ref<GiftCodePanel> giftCodePanel();
+    eng::Ref<FaceBookPanel> faceBookPanel();
+    eng::Ref<LoadingPanel> loadingPanel();
+    eng::Ref<UseAdd5Panel> useAdd5Panel();
 
     // Whether the panel of type T has been made, without making it.
     template <class T>

@@ -18,6 +18,8 @@
 #include "game/core/data/TaskDate.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/ui/LoadingPanel.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/MyUIManager.h"
 
 namespace game {
 
@@ -95,8 +97,9 @@ bool Date::DownloadData(const SaveData& data) {
     const std::string problem = Problem(data);
     if (!problem.empty()) {
         eng::Log::Error("Cloud save document rejected: " + problem);
-        FaceBookPanel::GetInstance()->SynchronizationFailed();
-        LoadingPanel::GetInstance()->LoadingPanelActive(false, false);
+        auto ui = MyUIManager::GetInstance();
+        if (auto panel = ui->faceBookPanel()) panel->SynchronizationFailed();
+        if (auto cover = ui->loadingPanel()) cover->LoadingPanelActive(false, false);
         return false;
     }
     WireRecords();
@@ -126,7 +129,7 @@ bool Date::DownloadData(const SaveData& data) {
     levelDate->OpenFFLevel();
     levelDate->SaveLevelDate();
     levelDate->SaveFF_LevelData();
-    FaceBookPanel::GetInstance()->RefleshDataUI(data);
+    if (auto panel = MyUIManager::GetInstance()->faceBookPanel()) panel->RefleshDataUI(data);
     LeaveGameTimeSave();
     TaskDate->HarvestTimer(eng::Clock::Now());
     return true;

@@ -4,23 +4,38 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/text/NumberText.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/events/PassPanel.h"
 #include "game/farm/BarnPanel.h"
 #include "game/farm/Harvest2Panel.h"
+#include "game/play/board/Model.h"
 #include "game/services/ANAManager.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/MyUIManager.h"
+#include "game/ui/PlayPanel.h"
+#include "game/ui/UseAdd5Panel.h"
 
 namespace game {
 
 namespace {
 
-bool IsLevelPlaying() { return false; }
+bool IsLevelPlaying() { return PlayPanel::GetInstance()->isActiving; }
+
+// The in-level HUD's booster button: the owned count as text, its badge when
+// the count is not 0, the coin price otherwise.
+void ShowStock(int count, std::string& text, const eng::Ref<eng::GameObject>& badge,
+               const eng::Ref<eng::GameObject>& price) {
+    text = std::to_string(count);
+    if (badge) badge->SetActive(count != 0);
+    if (price) price->SetActive(count == 0);
+}
 
 }  // namespace
 
-void PlayerInfo::ShowMoney(int value) { (void)eng::text::N0(value); }
+void PlayerInfo::ShowMoney(int value) {
+    if (auto mainPanel = MyUIManager::GetInstance()->mainPanel) mainPanel->moneyText = Model::numberHandle(std::to_string(value));
+}
 
 void PlayerInfo::Money(int value) {
     money = value;
@@ -28,11 +43,25 @@ void PlayerInfo::Money(int value) {
     DataFile::Save("money", money);
 }
 
-void PlayerInfo::WildCardCount(int value) { Store(wildCardCount, value, "wildCardCount"); }
+void PlayerInfo::WildCardCount(int value) {
+    Store(wildCardCount, value, "wildCardCount");
+    auto* hud = PlayPanel::GetInstance();
+    ShowStock(wildCardCount, hud->wildCardCountText, hud->wildCardCountImage, hud->wildCardMoneyImage);
+}
 
-void PlayerInfo::RevokeCount(int value) { Store(revokeCount, value, "revokeCount"); }
+void PlayerInfo::RevokeCount(int value) {
+    Store(revokeCount, value, "revokeCount");
+    auto* hud = PlayPanel::GetInstance();
+    ShowStock(revokeCount, hud->revokeCountText, hud->revokeCountImage, hud->revokePriceText);
+}
 
-void PlayerInfo::Add5Count(int value) { Store(add5Count, value, "add5Count"); }
+void PlayerInfo::Add5Count(int value) {
+    Store(add5Count, value, "add5Count");
+    auto* hud = PlayPanel::GetInstance();
+    ShowStock(add5Count, hud->add5CountText, hud->add5CountImage, hud->Add5PriceText);
+    auto ui = MyUIManager::GetInstance();
+    if (ui->IsExist<UseAdd5Panel>()) ui->useAdd5Panel()->UpdateAdd5Count(add5Count);
+}
 
 void PlayerInfo::PtsCount(int value) {
     ptsCount = std::min(value, 150);
@@ -98,7 +127,7 @@ eng::Routine PlayerInfo::CountUp(int from, int to, float delayTime, bool isPlayA
 }
 
 void PlayerInfo::LogOriLeftCard() {
-    if (levelFlurry.oriLeftCard == -1) levelFlurry.oriLeftCard = 0;
+    if (levelFlurry.oriLeftCard == -1) levelFlurry.oriLeftCard = Model::GetInstance()->tableCard.Count();
 }
 
 }  // namespace game

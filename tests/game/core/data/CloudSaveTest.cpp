@@ -162,14 +162,14 @@ TEST_P(BadDocument, IsRefusedAndLeavesTheSaveByteIdentical) {
     doc.game_data.coins = 99999;
     doc.game_data.levels = {3, 3, 3};
     GetParam().spoil(doc);
-    game::LoadingPanel::GetInstance()->LoadingPanelActive(true, true);
+    game::MyUIManager::GetInstance()->loadingPanel()->LoadingPanelActive(true, true);
     const auto before = w.Bytes(w.Save());
 
     EXPECT_FALSE(w.Hub()->DownloadData(doc));
     EXPECT_EQ(w.Bytes(w.Save()), before);
     EXPECT_EQ(w.Player()->money, 777);
-    EXPECT_EQ(game::FaceBookPanel::GetInstance()->faceBookPanelState, game::FaceBookPanelState::SynchronizationFailed);
-    EXPECT_FALSE(game::LoadingPanel::GetInstance()->isActiving);
+    EXPECT_EQ(game::MyUIManager::GetInstance()->faceBookPanel()->faceBookPanelState, game::FaceBookPanelState::SynchronizationFailed);
+    EXPECT_FALSE(game::MyUIManager::GetInstance()->loadingPanel()->isActiving);
 }
 
 INSTANTIATE_TEST_SUITE_P(

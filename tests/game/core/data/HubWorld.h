@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/io/File.h"
 #include "engine/save/SaveFile.h"
 #include "engine/test/World.h"
@@ -15,6 +16,11 @@
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/services/FaceBookPanel.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
+#include "game/ui/MyUIManager.h"
+#include "game/ui/UseAdd5Panel.h"
 
 namespace hubtest {
 
@@ -47,7 +53,11 @@ public:
         game::configs::filesConfig.level_Count = options.levels;
         game::configs::filesConfig.ff_level_Count = options.ffLevels;
         game::Date::dataPath = game::configs::dataPath;
+        Panel<game::FaceBookPanel>("FaceBookPanel");
+        Panel<game::LoadingPanel>("LoadingPanel");
+        Panel<game::UseAdd5Panel>("UseAdd5Panel");
     }
+    ~HubWorld() { eng::Templates::Clear(); }
 
     eng::test::World world;
 
@@ -66,6 +76,16 @@ public:
         world.Step();
         eng::SaveFile::CloseAll();
         Start();
+    }
+
+    // A panel template "UI/<name>" of one component.
+    template <class T>
+    static void Panel(const std::string& name) {
+        eng::Templates::Register("UI/" + name, [name](eng::BuildContext& ctx) {
+            auto go = eng::GameObject::Create(name, ctx.parent);
+            go->AddComponent<T>();
+            return go;
+        });
     }
 
     game::Date* Hub() { return game::Date::GetInstance(); }
