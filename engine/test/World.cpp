@@ -115,4 +115,7 @@ void World::AddSetup(const std::string& name, Setup setup) { Setups()[name] = st
 void World::AddTeardown(const std::string& name, Setup teardown) { Teardowns()[name] = std::move(teardown); }
 void World::SetGameRegistrar(Setup registrar) { GameRegistrar() = std::move(registrar); }
 
+int World::TweenControl::CompleteAll() { return eng::Tweens::CompleteAll(); }
+std::vector<TweenInfo> World::TweenControl::Snapshot() { return eng::Tweens::Snapshot(); }
+
 }  // namespace eng::test

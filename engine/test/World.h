@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector.h"
+#include "engine/tween/Tweens.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/FakeClock.h"
 
@@ -53,6 +54,14 @@ public:
     std::vector<LogLine> Logs() const { return Log::Captured(); }
     // What the game asked of the Android side: calls, intents, toasts.
     android::Recorder& Android();
+
+    // Live tweens: CompleteAll completes every one (endless loops at their
+    // loop end) until none remains; Snapshot lists them.
+    struct TweenControl {
+        int CompleteAll();
+        std::vector<TweenInfo> Snapshot();
+    };
+    TweenControl Tweens() { return {}; }
 
     // Pointer and keys, each a real frame through the input step (UiDriver.cpp).
     // Tap presses at the centre of the object's rect (or, for a world object,
