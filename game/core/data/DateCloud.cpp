@@ -145,8 +145,11 @@ eng::Routine Date::AutoSaveData() {
           eng::fs::ReadAllText(Jsons::LocalDataPath())}});
     request->SetTimeout(Common::timeout);
     request->Send();
-    // The answer is not used; the player sees nothing either way.
-    co_await eng::Until([request] { return request->IsDone(); });
+    // The answer is not used; the player sees nothing either way. The wait is
+    // a named local: g++ 12 destroys a temporary awaiter twice when the
+    // routine is stopped while suspended on it.
+    const eng::Until answered([request] { return request->IsDone(); });
+    co_await answered;
 }
 
 }  // namespace game

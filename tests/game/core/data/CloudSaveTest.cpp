@@ -201,3 +201,38 @@ TEST(CloudSave, LocalCopyIsWrittenAtStartOnlyWhenMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CloudUpload, WithoutNetworkTheAutomaticUploadDoesNothing) {
+    hubtest::HubOptions options;
+    options.world.settings["network.reachable"] = "false";
+    HubWorld w(options);
+    w.Start();
+    auto routine = w.Hub()->StartRoutine(w.Hub()->AutoSaveData());
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_FALSE(eng::fs::Exists(game::Jsons::LocalDataPath()));
+}
+
+TEST(CloudUpload, APurchaseStartsTheUploadWhenTheCoinsAreCredited) {
+    HubWorld w;
+    w.Start();
+    auto* p = w.Player();
+    w.Hub()->Login(1);
+    p->Money(1000);
+    p->StartRoutine(p->GetMoney(5000, 1000, true, false, true, 1.0f, true));
+    // Written before the count-up's delay, with the credited coins.
+    SaveData sent;
+    ASSERT_TRUE(eng::json::FromJson(eng::fs::ReadAllText(game::Jsons::LocalDataPath()), sent));
+    EXPECT_EQ(sent.game_data.coins, 6000);
+}
+
+TEST(CloudUpload, NoUploadForAPlayerWhoIsNotLoggedIn) {
+    HubWorld w;
+    w.Start();
+    auto* p = w.Player();
+    p->StartRoutine(p->GetMoney(5000, 1000, true, false, true, 0, true));
+    EXPECT_FALSE(eng::fs::Exists(game::Jsons::LocalDataPath()));
+}
+
+}  // namespace
