@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/containers/List.h"
+#include "engine/core/Log.h"
 #include "engine/time/DateTime.h"
 #include "tests/game/core/data/HubWorld.h"
 
@@ -266,6 +267,7 @@ TEST(NewPlayer, InitStepWritesEveryKeyReadWithoutADefault) {
           "isOpenCropMaster", "isTipsUpgradeBar", "isPassTips", "isFerTileFieldTips", "isFerTileFieldChallengeTips",
           "isFerTileFieldStarTips", "dailyMissions", "weeklyMissions"})
         EXPECT_TRUE(w.Has(key)) << key;
+    for (const auto& line : w.world.Logs()) EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
     // Nothing else is stored before the first change: coins read their default.
     EXPECT_FALSE(w.Has("money"));
     EXPECT_EQ(w.Get<std::string>("version_Previous"), "0");
