@@ -399,6 +399,7 @@ void App::ResumeRoutine(const std::shared_ptr<RoutineRecord>& r) {
     r->running = false;
     if (r->stopRequested) r->done = true;
     if (!r->done) return;
+    r->wait.ready = nullptr;  // drop what the last wait captured
     if (r->handle) {
         r->handle.destroy();
         r->handle = nullptr;
@@ -419,6 +420,7 @@ void App::StopRoutine(const std::shared_ptr<RoutineRecord>& r) {
         return;
     }
     r->done = true;
+    r->wait.ready = nullptr;
     if (r->handle) {
         r->handle.destroy();
         r->handle = nullptr;

@@ -36,15 +36,15 @@ void RealSeconds::await_suspend(Routine::Handle h) const {
     Suspend(h, [start, s] { return Time::UnscaledTime() - start >= s - 1e-6; });
 }
 
-void RoutineHandle::await_suspend(Routine::Handle h) {
-    auto target = record;
-    WaitBase::Suspend(h, [target] {
-        auto r = target.lock();
+void HandleWait::await_suspend(Routine::Handle h) const {
+    auto awaited = target.lock();
+    WaitBase::Suspend(h, [t = std::move(target)] {
+        auto r = t.lock();
         return !r || r->done;
     });
     auto self = h.promise().record;
-    self->awaiting = record;
-    if (auto r = record.lock()) r->awaiters.push_back(self);
+    self->awaiting = awaited;
+    if (awaited) awaited->awaiters.push_back(self);
 }
 
 }  // namespace eng

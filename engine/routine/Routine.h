@@ -73,6 +73,8 @@ private:
     Handle handle;
 };
 
+struct HandleWait;
+
 // Handle to a started routine; reads as not running once it ended or stopped.
 class RoutineHandle {
 public:
@@ -86,9 +88,8 @@ public:
     std::shared_ptr<RoutineRecord> Record() const { return record.lock(); }
 
     // co_await handle: suspends until that routine ends (not at all if it has).
-    bool await_ready() const { return !IsRunning(); }
-    void await_suspend(Routine::Handle h);
-    void await_resume() const {}
+    HandleWait operator co_await() const&;
+    HandleWait operator co_await() &&;
 
 private:
     std::weak_ptr<RoutineRecord> record;
@@ -123,50 +124,69 @@ struct RealSeconds : WaitBase {
     void await_suspend(Routine::Handle h) const;
 };
 
-struct Until : WaitBase {
-    std::function<bool()> predicate;
-    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
-    void await_suspend(Routine::Handle h) const { Suspend(h, predicate); }
+// Waits whose state must outlive the wait expression hand it to the
+// routine's record when they suspend, leaving themselves empty: a routine
+// stopped while suspended then destroys only empty temporaries (g++ 12 may
+// destroy the temporaries of a suspended co_await expression twice).
+struct PredicateWait : WaitBase {
+    mutable std::function<bool()> ready;
+    void await_suspend(Routine::Handle h) const { Suspend(h, std::move(ready)); }
 };
 
-struct While : WaitBase {
+// Resumes once the predicate holds, checked from the next step 7.
+struct Until {
+    std::function<bool()> predicate;
+    explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
+    PredicateWait operator co_await() const& { return {{}, predicate}; }
+    PredicateWait operator co_await() && { return {{}, std::move(predicate)}; }
+};
+
+// Resumes once the predicate no longer holds.
+struct While {
     std::function<bool()> predicate;
     explicit While(std::function<bool()> p) : predicate(std::move(p)) {}
-    void await_suspend(Routine::Handle h) const {
-        auto p = predicate;
-        Suspend(h, [p] { return !p(); });
-    }
+    PredicateWait operator co_await() const& { return {{}, [p = predicate] { return !p(); }}; }
+    PredicateWait operator co_await() && { return {{}, [p = std::move(predicate)] { return !p(); }}; }
 };
+
+struct HandleWait : WaitBase {
+    mutable std::weak_ptr<RoutineRecord> target;
+    bool await_ready() const {
+        auto r = target.lock();
+        return !r || r->done;
+    }
+    void await_suspend(Routine::Handle h) const;
+};
+
+inline HandleWait RoutineHandle::operator co_await() const& { return {{}, record}; }
+inline HandleWait RoutineHandle::operator co_await() && { return {{}, std::move(record)}; }
 
 // Anything with IsDone() (HTTP requests, async operations) can be awaited:
 // the routine resumes in step 7 of the first frame whose step 3 saw it done.
+// A shared_ptr operand is kept alive by the wait.
 template <class T>
-    requires requires(const T& t) {
-        { t.IsDone() } -> std::convertible_to<bool>;
-    }
+concept Completable = requires(const T& t) {
+    { t.IsDone() } -> std::convertible_to<bool>;
+};
+
+template <Completable T>
 struct DoneWait : WaitBase {
     const T* op;
-    bool await_ready() const { return false; }
+    mutable std::shared_ptr<const T> keep;
     void await_suspend(Routine::Handle h) const {
-        auto p = op;
-        Suspend(h, [p] { return p->IsDone(); });
+        Suspend(h, [p = op, k = std::move(keep)] { return p->IsDone(); });
     }
 };
 
-template <class T>
-    requires requires(const T& t) {
-        { t.IsDone() } -> std::convertible_to<bool>;
-    }
+template <Completable T>
 DoneWait<T> operator co_await(const T& op) {
-    return DoneWait<T>{{}, &op};
+    return DoneWait<T>{{}, &op, nullptr};
 }
 
-template <class T>
-    requires requires(const T& t) {
-        { t.IsDone() } -> std::convertible_to<bool>;
-    }
-DoneWait<T> operator co_await(const std::shared_ptr<T>& op) {
-    return DoneWait<T>{{}, op.get()};
+template <Completable T>
+DoneWait<T> operator co_await(std::shared_ptr<T> op) {
+    const T* raw = op.get();
+    return DoneWait<T>{{}, raw, std::move(op)};
 }
 
 }  // namespace eng

@@ -178,15 +178,24 @@ TweenId Tween::Id() const {
     return c ? c->id : TweenId();
 }
 
-Tween::Wait Tween::operator co_await() const {
+Tween::Wait Tween::operator co_await() const& {
     Wait w;
     w.core = core;
     if (auto c = core.lock()) w.completions = c->completions;
     return w;
 }
 
+// A temporary tween hands its handle to the wait, so nothing owning is left
+// in the wait expression while the routine is suspended.
+Tween::Wait Tween::operator co_await() && {
+    Wait w;
+    if (auto c = core.lock()) w.completions = c->completions;
+    w.core = std::move(core);
+    return w;
+}
+
 void Tween::Wait::await_suspend(Routine::Handle h) const {
-    Suspend(h, [core = core, seen = completions] {
+    Suspend(h, [core = std::move(core), seen = completions] {
         auto c = core.lock();
         return !c || c->killed || c->completions > seen;
     });

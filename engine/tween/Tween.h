@@ -81,11 +81,12 @@ public:
     friend bool operator==(const Tween& a, const Tween& b) { return a.Core() == b.Core(); }
 
     struct Wait : WaitBase {
-        std::weak_ptr<detail::TweenCore> core;
+        mutable std::weak_ptr<detail::TweenCore> core;  // handed to the routine on suspension
         int completions = 0;
         void await_suspend(Routine::Handle h) const;
     };
-    Wait operator co_await() const;
+    Wait operator co_await() const&;
+    Wait operator co_await() &&;
 
     // The tween itself, for the library and for wrappers built on it (null when dead).
     std::shared_ptr<detail::TweenCore> Core() const;

@@ -141,3 +141,51 @@ TEST_F(Routines, StopByHandleFromInsideAndOutside) {
     world.StepFrames(3);
     EXPECT_EQ(runs, 1);
 }
+
+TEST_F(Routines, StoppingASuspendedRoutineDestroysItsTemporariesOnce) {
+    // Owning state in the wait expression (a predicate's captures, a handle, a
+    // shared request), stopped from outside or by the host's destruction:
+    // released exactly once.
+    auto weak = std::make_shared<std::weak_ptr<int>>();
+    auto body = [](std::shared_ptr<std::weak_ptr<int>> out) -> Routine {
+        auto p = std::make_shared<int>(7);
+        *out = p;
+        // Captures go through a named local: g++ 12 may destroy a lambda temporary
+        // of a suspended co_await expression twice when the routine is stopped.
+        auto zero = [p] { return *p == 0; };
+        co_await Until(zero);
+    };
+    auto h = host->StartRoutine(body(weak));
+    world.Step();
+    EXPECT_FALSE(weak->expired());
+    host->StopRoutine(h);
+    EXPECT_TRUE(weak->expired());
+
+    host->StartRoutine(body(weak));
+    EXPECT_FALSE(weak->expired());
+    Destroy(host->GetGameObject());
+    world.Step();
+    EXPECT_TRUE(weak->expired());
+}
+
+TEST_F(Routines, StoppingWhileAwaitingATemporaryHandleOrRequestIsSafe) {
+    struct Op {
+        bool done = false;
+        bool IsDone() const { return done; }
+    };
+    auto op = std::make_shared<Op>();
+    std::weak_ptr<Op> watch = op;
+    auto h = host->StartRoutine([](Host* hh, std::shared_ptr<Op> o) -> Routine {
+        co_await std::move(o);
+        co_await hh->StartRoutine([]() -> Routine { co_await Until([] { return false; }); }());
+        co_await NextFrame();
+    }(host.Get(), std::move(op)));
+    world.Step();
+    EXPECT_FALSE(watch.expired());
+    watch.lock()->done = true;
+    world.StepFrames(2);
+    EXPECT_TRUE(watch.expired());  // released once the wait ended
+    host->StopRoutine(h);
+    host->StopAllRoutines();
+    world.Step();
+}
