@@ -1,6 +1,6 @@
 #pragma once
 // Textures and sprites. A sprite is a named rectangle of a texture; the
-// renderers draw it, the procedural provider makes one for any name.
+// renderers draw it, the procedural provider paints one for a listed name.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,17 +24,27 @@ public:
         width = w;
         height = h;
         pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+        Apply();
     }
+    // Tells the renderers the pixels changed (they upload textures again).
+    void Apply() { ++version; }
+    int Version() const { return version; }
+
+    // Replaces size and pixels with a decoded PNG; false (and unchanged) when
+    // the bytes are not an image.
+    bool LoadImage(const std::vector<uint8_t>& bytes);
+    std::vector<uint8_t> EncodeToPNG() const;
 
 private:
     int width = 0, height = 0;
+    int version = 0;
     std::vector<uint8_t> pixels;
 };
 
 class Sprite : public Object {
 public:
     std::shared_ptr<Texture2D> texture;
-    Rect rect;                 // in texture pixels
+    Rect rect;                 // in texture pixels from the top-left corner, as atlas sheets give them
     Vector2 pivot{0.5f, 0.5f}; // normalised
     float pixelsPerUnit = 100.f;
     Vector4 border;            // 9-slice borders in pixels (left, bottom, right, top)

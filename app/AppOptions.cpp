@@ -1,0 +1,57 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+
+#include "engine/app/AppSettings.h"
+
+namespace app {
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto take = [&]() {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) {
+                o.errors.push_back(name + " needs a value");
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        if (name == "--headless" && !inlineValue) {
+            o.headless = true;
+        } else if (name == "--frames") {
+            if (!take()) continue;
+            char* end = nullptr;
+            long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != 0 || n < 0 || n > 100000000)
+                o.errors.push_back("--frames expects a whole number of frames, got '" + value + "'");
+            else
+                o.frames = static_cast<int>(n);
+        } else if (name == "--screenshot") {
+            if (take()) o.screenshot = value;
+        } else if (name == "--server") {
+            if (take()) o.server = value;
+        } else {
+            o.engineArgs.push_back(args[i]);
+        }
+    }
+    auto engine = eng::AppSettings::ParseCommandLine(o.engineArgs);
+    for (auto& e : engine.errors) o.errors.push_back(e);
+    for (auto& r : engine.rest) o.errors.push_back("unknown option " + r);
+    return o;
+}
+
+const char* Usage() {
+    return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--server URL]\n"
+           "                  [--data-dir DIR] [--screen WxH] [--set key=value]... [--offline] [--intent-uri URI]\n";
+}
+
+}  // namespace app

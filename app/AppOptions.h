@@ -1,0 +1,22 @@
+#pragma once
+// The executable's own command-line options; everything else goes to the
+// engine's settings (AppSettings: --set, --data-dir, --screen, --intent-uri,
+// --offline). Each option takes "--opt value" or "--opt=value".
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;  // no window; frames run back to back at 1/60 s
+    int frames = -1;        // run this many frames, then quit (-1: until closed; 60 headless)
+    std::string screenshot; // PNG of the last frame
+    std::string server;     // server.base
+    std::vector<std::string> engineArgs;
+    std::vector<std::string> errors;
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace app
