@@ -37,6 +37,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 o.frames = static_cast<int>(n);
         } else if (name == "--screenshot") {
             if (take()) o.screenshot = value;
+        } else if (name == "--offscreen") {
+            // Headless with the last frame saved: the software renderer, no display needed.
+            if (take()) {
+                o.screenshot = value;
+                o.headless = true;
+            }
         } else if (name == "--server") {
             if (take()) o.server = value;
         } else {
@@ -50,7 +56,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 }
 
 const char* Usage() {
-    return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--server URL]\n"
+    return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--offscreen FILE] [--server URL]\n"
            "                  [--data-dir DIR] [--screen WxH] [--set key=value]... [--offline] [--intent-uri URI]\n";
 }
 

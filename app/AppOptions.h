@@ -10,7 +10,7 @@ namespace app {
 struct Options {
     bool headless = false;  // no window; frames run back to back at 1/60 s
     int frames = -1;        // run this many frames, then quit (-1: until closed; 60 headless)
-    std::string screenshot; // PNG of the last frame
+    std::string screenshot; // PNG of the last frame (--offscreen FILE: the same, headless)
     std::string server;     // server.base
     std::vector<std::string> engineArgs;
     std::vector<std::string> errors;

@@ -133,10 +133,12 @@ public:
     }
 
     double NextDelta() override {
-        // With vsync the present paces the loop; otherwise wait for the display's next frame.
-        int target = eng::Application::TargetFrameRate() > 0 ? eng::Application::TargetFrameRate() : refresh;
+        // The game's target frame rate when it set one; else with vsync the present
+        // paces the loop, and without it the loop waits for the display's next frame.
+        int set = eng::Application::TargetFrameRate();
+        int target = set > 0 ? set : (renderer->HasVSync() ? 0 : refresh);
         double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        if (!renderer->HasVSync() && target > 0) {
+        if (target > 0) {
             double due = 1.0 / target;
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
             if (spent < due) std::this_thread::sleep_for(std::chrono::duration<double>(due - spent));

@@ -5,8 +5,8 @@
 // resolve through Materials (a name nobody registered is its own shader, so
 // `image->material = "GrayWhite"` just works).
 //
-// Programs the SDL renderer draws: "" or "Default"; "GrayWhite" (the picture
-// in grey); "Flash" (the picture, then an additive copy of it at
+// Programs the SDL renderer draws: "" or "Default"; "GrayWhite" (the picture,
+// or a text's colours, in grey); "Flash" (the picture, then an additive copy of it at
 // clamp(_Magnitude / 15, 0, 1), or 0.5 without _Magnitude); "Spotlight" (the
 // colour everywhere but in holes: circles at _Center / _Center2 with radius
 // _Slider / _Slider2, a rectangle at _Center with half sizes _SliderX and

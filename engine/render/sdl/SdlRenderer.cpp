@@ -241,7 +241,7 @@ void SdlRenderer::Draw(const DrawItem& item) {
     }
     Program program = m.ProgramOf(item);
     if (item.kind == DrawItem::Kind::Text) {
-        m.text->Draw(item.text, m.height, m.frame);
+        m.text->Draw(item.text, m.height, m.frame, program == Program::GrayWhite);
     } else if (program == Program::Spotlight) {
         m.Spotlight(item);
     } else {

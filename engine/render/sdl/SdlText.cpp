@@ -123,7 +123,7 @@ SdlText::Rendered* SdlText::Render(const Segment& s, int frame) {
     return it->second.texture ? &it->second : nullptr;
 }
 
-void SdlText::Draw(const DrawText& text, int outputHeight, int frame) {
+void SdlText::Draw(const DrawText& text, int outputHeight, int frame, bool grey) {
     // Pixels per local unit along the text's vertical axis: the font's pixel size scale.
     float scale = std::sqrt(text.axisY.x * text.axisY.x + text.axisY.y * text.axisY.y);
     if (!(scale > 0)) return;
@@ -162,7 +162,14 @@ void SdlText::Draw(const DrawText& text, int outputHeight, int frame) {
                         const SDL_FPoint corners[4] = {toScreen(x, top), toScreen(x + rw, top),
                                                        toScreen(x + rw, top - rh), toScreen(x, top - rh)};
                         const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-                        for (int k = 0; k < 4; ++k) v[k] = {corners[k], ToSdl(s.run->colors[k]), uv[k]};
+                        for (int k = 0; k < 4; ++k) {
+                            Color c = s.run->colors[k];
+                            if (grey) {
+                                float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+                                c = {l, l, l, c.a};
+                            }
+                            v[k] = {corners[k], ToSdl(c), uv[k]};
+                        }
                         const int idx[6] = {0, 1, 2, 2, 3, 0};
                         SDL_RenderGeometry(renderer, r->texture, v, 4, idx, 6);
                     }

@@ -25,8 +25,8 @@ public:
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
-    // Screen y grows upwards; outputHeight flips it for SDL.
-    void Draw(const DrawText& text, int outputHeight, int frame);
+    // Screen y grows upwards; outputHeight flips it for SDL. `grey` draws the colours in grey.
+    void Draw(const DrawText& text, int outputHeight, int frame, bool grey = false);
     void Sweep(int frame);
 
 private:

@@ -95,6 +95,23 @@ TEST_F(SdlPrograms, DefaultGreyAndAdditiveFlash) {
     ExpectColour(At(160, 50), {255, 128, 0}, 4);  // half orange, twice
 }
 
+TEST_F(SdlPrograms, RichTextColoursSizesAndCharactersTheFontLacks) {
+    auto text = MakeText("rich", canvas, {}, {200, 100}, "<b>Big</b> <color=#FF0000>red</color> <size=30>大</size>", 24,
+                         {1, 1, 1, 1});
+    world.Step();
+    int red = 0, white = 0;
+    auto frame = sdl->LastFrame();
+    for (size_t i = 0; i < frame->Pixels().size(); i += 4) {
+        const uint8_t* p = &frame->Pixels()[i];
+        if (p[0] > 200 && p[1] < 60 && p[2] < 60) ++red;
+        if (p[0] > 200 && p[1] > 200 && p[2] > 200) ++white;
+    }
+    EXPECT_GT(red, 30);
+    EXPECT_GT(white, 30);
+    auto logs = world.Logs();
+    EXPECT_TRUE(std::none_of(logs.begin(), logs.end(), [](const LogLine& l) { return l.level == LogLevel::Error; }));
+}
+
 TEST_F(SdlPrograms, SpotlightCutsItsHoleAndUnknownProgramsWarnOnce) {
     auto dim = MakeImage("dim", canvas, {}, {200, 100}, {0.2f, 0.2f, 0.8f, 1});
     auto hole = Materials::Instance("Spotlight");
