@@ -8,6 +8,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/render/RenderService.h"
 #include "engine/save/SaveFile.h"
 #include "engine/time/Clock.h"
 
@@ -56,6 +57,9 @@ World::World(WorldConfig cfg) : config(std::move(cfg)) {
     app = std::make_unique<App>();
     app->AddHook(FrameStep::Time, -1000, [c = clock] { c->OnFrame(Time::UnscaledDeltaTime()); });
     android::Bridge::Start();  // the UI thread starts with the app
+    // Headless drawing and recording audio in every world.
+    RenderService::Get().SetRenderer(std::make_unique<HeadlessRenderer>());
+    AudioService::Get();
     for (auto& [name, setup] : Setups()) setup(*this);
     if (config.registerGame && GameRegistrar()) GameRegistrar()(*this);
     if (!config.scene.empty()) {
@@ -114,6 +118,14 @@ android::Recorder& World::Android() { return android::Bridge::Start().GetRecorde
 void World::AddSetup(const std::string& name, Setup setup) { Setups()[name] = std::move(setup); }
 void World::AddTeardown(const std::string& name, Setup teardown) { Teardowns()[name] = std::move(teardown); }
 void World::SetGameRegistrar(Setup registrar) { GameRegistrar() = std::move(registrar); }
+
+HeadlessRenderer& World::Render() {
+    auto* r = RenderService::Get().RendererAs<HeadlessRenderer>();
+    if (!r) throw InvalidOperation("the world's renderer is not the headless one");
+    return *r;
+}
+
+AudioService& World::Audio() { return AudioService::Get(); }
 
 int World::TweenControl::CompleteAll() { return eng::Tweens::CompleteAll(); }
 std::vector<TweenInfo> World::TweenControl::Snapshot() { return eng::Tweens::Snapshot(); }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/App.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector.h"
@@ -62,6 +64,11 @@ public:
         std::vector<TweenInfo> Snapshot();
     };
     TweenControl Tweens() { return {}; }
+
+    // The headless renderer every world draws with (its Dump lists the frame).
+    HeadlessRenderer& Render();
+    // The recording audio service of this world.
+    AudioService& Audio();
 
     // Pointer and keys, each a real frame through the input step (UiDriver.cpp).
     // Tap presses at the centre of the object's rect (or, for a world object,

@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "engine/audio/Audio.h"
+#if defined(ENG_WITH_SDL)
 #include "engine/audio/sdl/MixerBackend.h"
+#endif
 #include "engine/core/Settings.h"
 #include "engine/test/World.h"
 #include "tests/engine/audio/Tone.h"
@@ -50,6 +52,7 @@ TEST(Audio, MuteSilencesWithoutStoppingAndPauseIsNotPlaying) {
     EXPECT_TRUE(src->IsPlaying());
 }
 
+#if defined(ENG_WITH_SDL)
 TEST(Audio, MixerPlaysAGeneratedToneWhenADeviceExists) {
     test::World world;
     std::string error;
@@ -61,3 +64,4 @@ TEST(Audio, MixerPlaysAGeneratedToneWhenADeviceExists) {
     EXPECT_TRUE(mixer->IsChannelPlaying(ch));
     mixer->Stop(ch);
 }
+#endif

@@ -6,7 +6,7 @@
 #include "RenderFixture.h"
 #include "engine/render/Material.h"
 
-#if __has_include(<SDL2/SDL.h>)
+#if defined(ENG_WITH_SDL)
 #include "engine/render/sdl/SdlRenderer.h"
 #endif
 
@@ -38,7 +38,7 @@ TEST(Material, StoresEveryPropertyAndInstancesAreIndependent) {
     EXPECT_EQ(Materials::ShaderOf("GrayWhite"), "GrayWhite");
 }
 
-#if __has_include(<SDL2/SDL.h>)
+#if defined(ENG_WITH_SDL)
 namespace {
 class SdlPrograms : public ::testing::Test {
 protected:

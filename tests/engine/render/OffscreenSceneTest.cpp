@@ -1,6 +1,6 @@
 // A fixed scene drawn off screen by the SDL backend and compared with the
 // committed reference picture. QB_WRITE_REFERENCE=1 writes the reference anew.
-#if __has_include(<SDL2/SDL.h>)
+#if defined(ENG_WITH_SDL)
 #include <gtest/gtest.h>
 
 #include <cstdlib>

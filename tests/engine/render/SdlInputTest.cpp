@@ -1,4 +1,4 @@
-#if __has_include(<SDL2/SDL.h>)
+#if defined(ENG_WITH_SDL)
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
