@@ -62,6 +62,9 @@ std::array<int, 3> Pixel(const eng::Texture2D& t, int x, int yFromTop) {
 }  // namespace
 
 TEST_F(AppRun, HeadlessScreenshotOfTheDemoSceneWithNoDisplay) {
+#if !defined(ENG_WITH_SDL)
+    GTEST_SKIP() << "screenshots need the SDL software renderer, not in this build";
+#endif
     fs::path shot = dir / "out.png";
     Outcome r = Start("--headless --frames 120 --screenshot '" + shot.string() + "'");
     ASSERT_EQ(r.status, 0) << r.output;
