@@ -1,0 +1,50 @@
+#pragma once
+// Step 1 of every generated file: its plan (mode, card count, features,
+// target share), drawn from the file's own stream, then patched per map so
+// that every map from 3 on holds every type, mode and lock kind.
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/Curve.h"
+#include "tools/levelgen/Pins.h"
+
+namespace levelgen {
+
+struct LockSpec {
+    int kind = 0;    // LockKind of the first small lock
+    int count = 1;   // small locks, 1 to 5
+    bool mixed = false;
+    bool forced = false;  // pinned or needed for a map's coverage: kept as it is
+};
+
+struct Plan {
+    std::string name;
+    int level = 0;        // the level the file belongs to
+    int map = 1;
+    bool replay = false;  // "Level-<n>"
+    bool ice = false;     // "Level<n>-ice"
+    int mode = 0;
+    int cards = 20;
+    double target = 0.9;
+    unsigned features = 0;
+    int lists = 1;
+    std::vector<LockSpec> locks;  // RollLock: one per list but the last
+    int iceCards = 0;
+    // A card pinned by id (a tutorial points at it): its id, type and rank.
+    int pinCard = -1, pinType = 0, pinRank = -1;
+    bool ladderLastNone = false;
+    bool listsPinned = false;  // the last list of a Ladder level has no ladder card
+
+    bool Has(Feature f) const { return (features >> f) & 1u; }
+    void Add(Feature f) { features |= 1u << f; }
+    int Kinds() const { return __builtin_popcount(features); }
+};
+
+// The plans of every generated file of a map, in file order: plain levels,
+// then replays, then ice variants.
+std::vector<Plan> PlanMap(const Curve& curve, const Pins& pins, int map);
+
+// The plan of one generated file, found among its map's plans.
+bool PlanFor(const Curve& curve, const Pins& pins, const std::string& name, Plan& out);
+
+}  // namespace levelgen
