@@ -1,0 +1,213 @@
+// The content build over the real content folder, and over copies with one
+// thing broken: each break stops the build with a line that names it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/content/AssetBundle.h"
+#include "engine/core/Object.h"
+#include "engine/test/World.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/content/Localization.h"
+#include "tools/content/Tables.h"
+
+namespace fs = std::filesystem;
+using namespace content;
+
+namespace {
+
+const fs::path Source() { return fs::path(QB_SOURCE_DIR) / "content"; }
+
+std::string Read(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// A scratch copy of content/: small files copied, level folders linked, so a
+// test can break one thing without touching the rest.
+struct Copy {
+    fs::path root, src, out;
+    explicit Copy(const std::string& name) {
+        root = fs::temp_directory_path() / ("qb-content-test-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        src = root / "content";
+        out = root / "out";
+        fs::create_directories(src / "levels");
+        for (auto& e : fs::directory_iterator(Source())) {
+            if (e.path().filename() == "levels") continue;
+            fs::copy(e.path(), src / e.path().filename(), fs::copy_options::recursive);
+        }
+        for (auto& e : fs::directory_iterator(Source() / "levels")) {
+            if (e.is_directory() && e.path().filename().string().rfind("map", 0) == 0)
+                fs::create_directory_symlink(e.path(), src / "levels" / e.path().filename());
+            else
+                fs::copy(e.path(), src / "levels" / e.path().filename(), fs::copy_options::recursive);
+        }
+    }
+    ~Copy() { fs::remove_all(root); }
+
+    // Replaces a linked level folder by a real copy that may then be changed.
+    fs::path OwnMap(int map) {
+        fs::path dir = src / "levels" / ("map" + std::to_string(map));
+        fs::remove(dir);
+        fs::copy(Source() / "levels" / ("map" + std::to_string(map)), dir);
+        return dir;
+    }
+
+    BuildResult Build() {
+        BuildOptions opt;
+        opt.source = src.string();
+        opt.out = out.string();
+        return BuildContent(opt);
+    }
+};
+
+bool Mentions(const BuildResult& r, const std::string& text) {
+    for (auto& e : r.errors)
+        if (e.find(text) != std::string::npos) return true;
+    return false;
+}
+
+std::string Errors(const BuildResult& r) {
+    std::string s;
+    for (auto& e : r.errors) s += e + "\n";
+    return s;
+}
+
+}  // namespace
+
+TEST(ContentBuild, TheContentFolderBuildsEveryProduct) {
+    Copy c("whole");
+    BuildResult r = c.Build();
+    ASSERT_TRUE(r.ok) << Errors(r);
+    for (const char* f : {"streaming/locallevel.ab", "streaming/localasset.ab", "streaming/map1+2.ab", "resources/cropConfig.json",
+                          "resources/DefaultFilesConfig.json", "resources/FilesConfig.json", "resources/LevelMap1.json",
+                          "resources/LevelMap2.json", "resources/LocalizationTXT/English.json", "served/manifest.json",
+                          "served/chapters.json", "served/quillbrook_farm/maps/levelfiles3.ab",
+                          "served/quillbrook_farm/maps/levelfiles20.ab"})
+        EXPECT_TRUE(fs::exists(c.out / f)) << f;
+    EXPECT_EQ(Read(c.out / "resources/DefaultFilesConfig.json"), Read(c.out / "resources/FilesConfig.json"));
+
+    eng::test::World world;
+    auto local = eng::AssetBundle::LoadFromFile((c.out / "streaming/locallevel.ab").string());
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->GetAllAssetNames().size(), 414u);
+    for (const char* n : {"Level1", "Level390", "Level-31", "Level193-ice"}) EXPECT_TRUE(local->Contains(n)) << n;
+    auto map = eng::AssetBundle::LoadFromFile((c.out / "streaming/map1+2.ab").string());
+    ASSERT_TRUE(map);
+    for (const char* n : {"crop1Atlas", "1-1", "1-8"}) EXPECT_TRUE(map->Contains(n)) << n;
+    auto files = eng::AssetBundle::LoadFromFile((c.out / "served/quillbrook_farm/maps/levelfiles3.ab").string());
+    ASSERT_TRUE(files);
+    EXPECT_TRUE(files->Contains("Level391"));
+    EXPECT_TRUE(files->Contains("Level640"));
+    EXPECT_EQ(files->GetAllAssetNames().size(), 250u);
+}
+
+TEST(ContentBuild, AMissingLevelFileFailsTheBuild) {
+    Copy c("missing");
+    fs::remove(c.OwnMap(1) / "Level100.json");
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "locallevel.ab: level file Level100 is missing")) << Errors(r);
+}
+
+TEST(ContentBuild, ABrokenLevelFailsTheBuild) {
+    Copy c("broken");
+    fs::path file = c.OwnMap(3) / "Level400.json";
+    std::string text = Read(file);
+    auto at = text.find("\"type\":2,");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 9, "\"type\":13,");
+    Write(file, text);
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "level Level400 (levels/map3/Level400.json): card")) << Errors(r);
+}
+
+TEST(ContentBuild, AnUnlistedOrUntranslatedKeyFailsTheBuild) {
+    Copy c("keys");
+    std::string english = Read(c.src / "localization/English.json");
+    english.replace(english.find("\"Unlimited\": \"Unlimited\""), 24, "\"Unlimitd\": \"Unlimited\"");
+    Write(c.src / "localization/English.json", english);
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "key Unlimited has no English text")) << Errors(r);
+    EXPECT_TRUE(Mentions(r, "text for the unlisted key Unlimitd")) << Errors(r);
+}
+
+TEST(ContentBuild, AChangedDownloadKeepsNoOldVersion) {
+    Copy c("lock");
+    fs::path file = c.OwnMap(5) / "Level1000.json";
+    std::string text = Read(file);
+    text.replace(text.find("\"handCardCount\":"), 16, "\"handCardCount\":1");
+    Write(file, text);
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "maps/levelfiles5.ab changed but its revision is still 1")) << Errors(r);
+}
+
+TEST(ContentBuild, ALevelOutsideEveryBundleFailsTheBuild) {
+    Copy c("stray");
+    fs::path dir = c.OwnMap(2);
+    fs::copy(dir / "Level200.json", dir / "Level200-ice.json");
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "level Level200-ice belongs to no bundle")) << Errors(r);
+}
+
+TEST(Tables, CropRulesAndMapBoundaries) {
+    EXPECT_EQ(HarvestLevel(0), 5);
+    EXPECT_EQ(HarvestLevel(10), 190);
+    EXPECT_EQ(HarvestLevel(19), 390);
+    EXPECT_EQ(HarvestLevel(29), 640);
+    EXPECT_EQ(HarvestLevel(199), 4890);
+    EXPECT_EQ(MapLastLevel(3), 640);
+    EXPECT_EQ(MapLastLevel(20), 4890);
+    EXPECT_EQ(BasketStarSumType(0), 0);
+    EXPECT_EQ(BasketStarSumType(1), 0);   // 9 levels
+    EXPECT_EQ(BasketStarSumType(2), 1);   // 16
+    EXPECT_EQ(BasketStarSumType(3), 2);   // 20
+    EXPECT_EQ(BasketStarSumType(14), 3);  // 25
+    std::vector<Crop> crops(200, Crop{"k", "n"});
+    for (int i = 0; i < 200; ++i) crops[i].key = "crop" + std::string(1, static_cast<char>('a' + i % 26)) + std::string(i / 26 + 1, 'x');
+    std::vector<std::string> errors;
+    CropConfigJson(crops, 20, errors);
+    EXPECT_TRUE(errors.empty());
+    crops[5].key = "crop2";
+    CropConfigJson(crops, 20, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "crops: key crop2 holds a digit");
+}
+
+TEST(Tables, LevelButtonsFormAZigZagBand) {
+    MapInfo map1{1, 8, 1080};
+    auto pts = LevelMapPoints(map1);
+    ASSERT_EQ(pts.size(), 190u);
+    EXPECT_DOUBLE_EQ(pts.front().x, -8100 + 300);
+    EXPECT_DOUBLE_EQ(pts.back().x, 8100 - 300);
+    EXPECT_DOUBLE_EQ(pts[0].y, 30 - 85);
+    EXPECT_DOUBLE_EQ(pts[10].y, 30 + 150 - 85);
+    EXPECT_TRUE(CheckLevelMap(map1).empty());
+    EXPECT_EQ(LevelMapPoints(MapInfo{3, 10, 1880}).size(), 250u);
+    EXPECT_TRUE(CheckLevelMap(MapInfo{3, 10, 1880}).empty());
+}
+
+TEST(Localization, PlaceholdersAreCountedAndMustBeDense) {
+    EXPECT_EQ(PlaceholderCount("Level {0}"), 1);
+    EXPECT_EQ(PlaceholderCount("{1} of {0}, then {0}"), 2);
+    EXPECT_EQ(PlaceholderCount("plain"), 0);
+    EXPECT_EQ(PlaceholderCount("gap {1}"), -1);
+    std::vector<KeyEntry> keys = {{"关卡", "map", "", 1}, {"Unlimited", "board", "", 0}};
+    std::vector<std::string> errors;
+    std::string dict = EnglishDictionary(keys, R"({"关卡":"Level","Unlimited":"Unlimited"})", {{"小麦", "Wheat"}}, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "localization: key 关卡 declares 1 parameters, its text has 0");
+    EXPECT_NE(dict.find(R"({"key":"小麦","value":"Wheat"})"), std::string::npos);
+}

@@ -1,0 +1,462 @@
+#include "tools/content/ContentBuild.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/content/Png.h"
+#include "tools/bundle/Packer.h"
+#include "tools/content/Localization.h"
+#include "tools/content/Placeholder.h"
+#include "tools/content/Tables.h"
+#include "tools/levelgen/Curve.h"
+#include "tools/levelgen/Handmade.h"
+#include "tools/levelgen/LevelJson.h"
+#include "tools/levelgen/LevelRules.h"
+#include "tools/levelgen/Pcg32.h"
+#include "tools/levelgen/Pins.h"
+#include "tools/levelgen/Report.h"
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+namespace content {
+
+namespace {
+
+bool ReadText(const fs::path& p, std::string& out) {
+    std::ifstream f(p, std::ios::binary);
+    if (!f) return false;
+    std::stringstream ss;
+    ss << f.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+bool WriteText(const fs::path& p, const std::string& text) {
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    fs::path tmp = p;
+    tmp += ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary);
+        if (!f) return false;
+        f << text;
+        if (!f) return false;
+    }
+    fs::rename(tmp, p, ec);
+    return !ec;
+}
+
+struct Sprite {
+    std::string name;
+    int w = 0, h = 0;
+    std::string label;
+};
+
+// An inventory lists sprites, or derives them: a map's crop sprites or its tiles.
+bool ReadInventory(const fs::path& file, const std::vector<Crop>& crops, const World& world, std::vector<Sprite>& out,
+                   std::vector<std::string>& errors) {
+    std::string text;
+    if (!ReadText(file, text)) {
+        errors.push_back(file.string() + ": missing");
+        return false;
+    }
+    auto j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        errors.push_back(file.string() + ": not a JSON object");
+        return false;
+    }
+    try {
+        if (j.contains("sprites"))
+            for (auto& s : j["sprites"]) out.push_back({s.at("name").get<std::string>(), s.at("w").get<int>(), s.at("h").get<int>(), s.value("label", "")});
+        if (j.contains("derived")) {
+            std::string kind = j["derived"].get<std::string>();
+            int map = j.at("map").get<int>();
+            if (kind == "crops") {
+                int first = map == 1 ? 0 : map == 2 ? 11 : 10 * map - 10;
+                int last = LastCropOfMap(map);
+                int w = j.at("w").get<int>(), h = j.at("h").get<int>();
+                for (int c = first; c <= last && c < static_cast<int>(crops.size()); ++c)
+                    for (const char* stage : {"成长", "成熟"}) out.push_back({crops[c].key + stage, w, h, "crop " + std::to_string(c)});
+            } else if (kind == "tiles") {
+                if (map < 1 || map > static_cast<int>(world.maps.size())) throw std::runtime_error("no such map");
+                const MapInfo& m = world.maps[map - 1];
+                for (int t = 1; t <= m.tiles; ++t) {
+                    std::string name = map == 4 ? (t < 10 ? "0" : "") + std::to_string(t)
+                                                : map == 1 ? "1-" + std::to_string(t) : std::to_string(t);
+                    out.push_back({name, t == m.tiles ? static_cast<int>(m.tail) : 2160, 1080, "tile " + std::to_string(t)});
+                }
+            } else {
+                throw std::runtime_error("unknown derived list " + kind);
+            }
+        }
+    } catch (const std::exception& e) {
+        errors.push_back(file.string() + ": " + e.what());
+        return false;
+    }
+    return true;
+}
+
+std::string Hex(uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+struct Stage {
+    fs::path root;
+    Json manifest = Json::object();
+
+    Stage(const fs::path& dir, const std::string& name) : root(dir) {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+        fs::create_directories(root);
+        manifest["name"] = name;
+        manifest["assets"] = Json::array();
+        manifest["include"] = Json::array();
+    }
+    bool Text(const std::string& name, const std::string& body) {
+        std::string path = "text/" + name + ".json";
+        manifest["assets"].push_back({{"name", name}, {"type", "text"}, {"path", path}});
+        return WriteText(root / path, body);
+    }
+    bool Sprite(const std::string& name, const std::vector<uint8_t>& png) {
+        std::string path = "sprite/" + name + ".png";
+        manifest["assets"].push_back({{"name", name}, {"type", "sprite"}, {"path", path}});
+        return WriteText(root / path, std::string(png.begin(), png.end()));
+    }
+    void Atlas(const std::string& name, const std::vector<std::string>& sprites) {
+        manifest["assets"].push_back({{"name", name}, {"type", "atlas"}, {"sprites", sprites}});
+    }
+    bool Finish() { return WriteText(root / "bundle.json", manifest.dump(1)); }
+};
+
+struct Builder {
+    const BuildOptions& opt;
+    BuildResult result;
+    fs::path src, out, stageRoot;
+    World world;
+    std::vector<Crop> crops;
+    levelgen::Curve curve;
+    levelgen::Pins pins;
+    std::map<std::string, std::string> levelText;  // level name -> file text
+    std::map<std::string, int> spriteSize;          // for placeholders: name -> w << 16 | h
+    Json lock = Json::object(), newLock = Json::object();
+
+    explicit Builder(const BuildOptions& o) : opt(o), src(o.source), out(o.out), stageRoot(fs::path(o.out) / ".stage") {}
+
+    void Error(const std::string& e) { result.errors.push_back(e); }
+
+    bool Load(const fs::path& rel, std::string& text) {
+        if (!ReadText(src / rel, text)) {
+            Error(rel.string() + ": missing from content/");
+            return false;
+        }
+        return true;
+    }
+
+    void ReadSources() {
+        std::string text, error;
+        if (Load("world.json", text) && !ParseWorld(text, world, error)) Error(error);
+        if (Load("tables/crops.json", text) && !ParseCrops(text, crops, error)) Error(error);
+        if (Load("levels/curve.json", text) && !levelgen::ParseCurve(text, curve, error)) Error(error);
+        if (Load("levels/pins.json", text) && !levelgen::ParsePins(text, pins, error)) Error(error);
+        if (ReadText(src / "versions.lock", text)) {
+            lock = Json::parse(text, nullptr, false);
+            if (lock.is_discarded() || !lock.is_object()) {
+                Error("versions.lock: not a JSON object");
+                lock = Json::object();
+            }
+        }
+    }
+
+    // ---------- levels ----------
+
+    void CheckLevels() {
+        struct File {
+            fs::path path;
+            std::string name, text;
+            bool hand = false;
+            std::vector<std::string> errors;
+            levelgen::Level level;
+            bool read = false;
+        };
+        std::vector<File> files;
+        auto collect = [&](const fs::path& dir, bool hand) {
+            std::vector<fs::path> found;
+            for (auto& f : fs::directory_iterator(dir))
+                if (f.path().extension() == ".json") found.push_back(f.path());
+            std::sort(found.begin(), found.end());
+            for (auto& p : found) files.push_back({p, p.stem().string(), "", hand, {}, {}, false});
+        };
+        if (fs::is_directory(src / "levels/handmade")) collect(src / "levels/handmade", true);
+        std::vector<fs::path> mapDirs;
+        for (auto& d : fs::directory_iterator(src / "levels"))
+            if (d.is_directory() && d.path().filename().string().rfind("map", 0) == 0) mapDirs.push_back(d.path());
+        std::sort(mapDirs.begin(), mapDirs.end());
+        for (auto& d : mapDirs) collect(d, false);
+
+        // Every file is checked on its own, so the checks run side by side.
+        levelgen::CheckOptions check;
+        check.pins = &pins;
+        std::atomic<size_t> next{0};
+        auto worker = [&] {
+            for (size_t i = next++; i < files.size(); i = next++) {
+                File& f = files[i];
+                if (!ReadText(f.path, f.text)) {
+                    f.errors.push_back("cannot be read");
+                    continue;
+                }
+                f.errors = levelgen::CheckLevelText(f.text, f.name, check);
+                std::string e;
+                if (f.errors.empty() && levelgen::ReadLevel(f.text, f.level, e)) {
+                    f.read = true;
+                    if (f.hand)
+                        for (auto& he : levelgen::CheckHandmade(f.level, f.name)) f.errors.push_back(he);
+                }
+            }
+        };
+        unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        std::vector<std::thread> threads;
+        for (unsigned t = 0; t < jobs; ++t) threads.emplace_back(worker);
+        for (auto& t : threads) t.join();
+
+        levelgen::Coverage cov;
+        std::set<std::string> handmade;
+        for (auto& f : files) {
+            if (levelText.count(f.name)) {
+                Error("level " + f.name + " exists twice (" + f.path.string() + ")");
+                continue;
+            }
+            levelText[f.name] = std::move(f.text);
+            if (f.hand) handmade.insert(f.name);
+            else if (f.read) levelgen::Count(cov, f.name, f.level);
+            for (auto& err : f.errors) Error("level " + f.name + " (" + fs::relative(f.path, src).string() + "): " + err);
+        }
+        // What the maps must show, and the solver's verdicts on every generated level.
+        std::string text, error;
+        std::vector<levelgen::Verdict> verdicts;
+        if (Load("levels/coverage.json", text) && !levelgen::ParseVerdicts(text, verdicts, error)) Error(error);
+        std::set<std::string> judged;
+        std::vector<levelgen::Verdict> present;
+        for (auto& v : verdicts) {
+            judged.insert(v.name);
+            if (levelText.count(v.name)) present.push_back(v);
+        }
+        for (auto& [name, t] : levelText)
+            if (!handmade.count(name) && !judged.count(name)) Error("level " + name + " has no solver verdict in levels/coverage.json");
+        levelgen::AddVerdicts(cov, present, curve);
+        for (auto& gap : levelgen::CoverageGaps(cov, curve)) Error("coverage: " + gap);
+    }
+
+    // ---------- bundles ----------
+
+    void Placeholders(const std::vector<Sprite>& sprites) {
+        for (auto& s : sprites) spriteSize[s.name] = s.w << 16 | s.h;
+    }
+
+    void Pack(const fs::path& stageDir, const fs::path& outFile, const std::vector<std::string>& expected,
+              const std::string& lockKey) {
+        auto r = bundle::PackFolder(stageDir.string(), outFile.string());
+        if (!r.ok) {
+            Error(outFile.filename().string() + ": " + r.error);
+            return;
+        }
+        std::set<std::string> got(r.names.begin(), r.names.end());
+        for (auto& n : expected)
+            if (!got.count(n)) Error(outFile.filename().string() + ": missing asset " + n);
+        std::set<std::string> want(expected.begin(), expected.end());
+        for (auto& n : r.names)
+            if (!want.count(n)) Error(outFile.filename().string() + ": asset " + n + " is in no inventory");
+        result.written.push_back(fs::relative(outFile, out).string());
+        if (!lockKey.empty()) CheckLock(lockKey, HashFolder(stageDir.string()));
+    }
+
+    // A downloadable file whose content changed keeps no old version number.
+    void CheckLock(const std::string& key, const std::string& hash) {
+        int revision = world.revisions.count(key) ? world.revisions.at(key) : 0;
+        if (!world.revisions.count(key)) Error("world.json: no revision for " + key);
+        newLock[key] = {{"revision", revision}, {"hash", hash}};
+        if (opt.updateLock) return;
+        if (!lock.contains(key)) {
+            Error("versions.lock: no entry for " + key + "; run qb-content with --update-lock");
+            return;
+        }
+        int lockedRevision = lock[key].value("revision", 0);
+        std::string lockedHash = lock[key].value("hash", "");
+        if (lockedHash != hash && lockedRevision == revision)
+            Error(key + " changed but its revision is still " + std::to_string(revision) +
+                  ": raise it in content/world.json, then run qb-content with --update-lock");
+        else if (lockedHash != hash || lockedRevision != revision)
+            Error(key + ": versions.lock is behind content/world.json; run qb-content with --update-lock");
+    }
+
+    void LevelBundle(const std::string& stageName, const std::vector<std::string>& names, const fs::path& outFile,
+                     const std::string& lockKey) {
+        Stage st(stageRoot / stageName, outFile.filename().string());
+        for (auto& n : names) {
+            auto it = levelText.find(n);
+            if (it == levelText.end()) {
+                Error(outFile.filename().string() + ": level file " + n + " is missing from content/levels");
+                continue;
+            }
+            if (!st.Text(n, it->second)) Error("cannot stage " + n);
+        }
+        st.Finish();
+        Pack(st.root, outFile, names, lockKey);
+    }
+
+    void Bundles() {
+        // The local levels: maps 1 and 2 with their replay and ice files.
+        auto local = LocalLevelNames(curve.replays, curve.iceLevels);
+        LevelBundle("locallevel", local, out / "streaming/locallevel.ab", "");
+        for (int m = 3; m <= static_cast<int>(world.maps.size()); ++m) {
+            std::string key = "maps/levelfiles" + std::to_string(m) + ".ab";
+            LevelBundle("levelfiles" + std::to_string(m), MapLevelNames(m), out / "served/quillbrook_farm" / key, key);
+        }
+        // Every level file belongs to a bundle.
+        std::set<std::string> placed(local.begin(), local.end());
+        for (int m = 3; m <= static_cast<int>(world.maps.size()); ++m)
+            for (auto& n : MapLevelNames(m)) placed.insert(n);
+        for (auto& [name, text] : levelText)
+            if (!placed.count(name)) Error("level " + name + " belongs to no bundle");
+
+        std::vector<Sprite> titles, cropSprites, tiles;
+        ReadInventory(src / "sprites/localasset.json", crops, world, titles, result.errors);
+        ReadInventory(src / "sprites/crop1Atlas.json", crops, world, cropSprites, result.errors);
+        ReadInventory(src / "sprites/tiles1.json", crops, world, tiles, result.errors);
+        Placeholders(titles);
+        Placeholders(cropSprites);
+        Placeholders(tiles);
+        {
+            Stage st(stageRoot / "localasset", "localasset.ab");
+            std::vector<std::string> names;
+            for (auto& s : titles) {
+                st.Sprite(s.name, PlaceholderPng(s.name, s.w, s.h, false));
+                names.push_back(s.name);
+            }
+            st.Finish();
+            Pack(st.root, out / "streaming/localasset.ab", names, "");
+        }
+        {
+            Stage st(stageRoot / "map1+2", "map1+2.ab");
+            std::vector<std::string> names = {"crop1Atlas"}, atlasSprites;
+            for (auto& s : cropSprites) atlasSprites.push_back(s.name);
+            st.Atlas("crop1Atlas", atlasSprites);
+            for (auto& s : tiles) {
+                st.Sprite(s.name, PlaceholderPng(s.name, s.w, s.h, true));
+                names.push_back(s.name);
+            }
+            st.Finish();
+            Pack(st.root, out / "streaming/map1+2.ab", names, "");
+        }
+    }
+
+    // ---------- tables ----------
+
+    void Tables() {
+        std::vector<std::string> errors;
+        std::string cropConfig = CropConfigJson(crops, static_cast<int>(world.maps.size()), errors);
+        for (auto& e : errors) Error(e);
+        std::string files = FilesConfigJson(world, static_cast<int>(crops.size()), opt.baseUrl);
+        std::string chapters = ChaptersJson(world, opt.baseUrl);
+        Write("resources/cropConfig.json", cropConfig);
+        Write("resources/DefaultFilesConfig.json", files);
+        Write("resources/FilesConfig.json", files);
+        Write("resources/chapters.json", chapters);
+        for (int m : {1, 2}) {
+            if (m > static_cast<int>(world.maps.size())) break;
+            for (auto& e : CheckLevelMap(world.maps[m - 1])) Error(e);
+            Write("resources/LevelMap" + std::to_string(m) + ".json", LevelMapJson(world.maps[m - 1]));
+        }
+        Write("served/manifest.json", files);
+        Write("served/chapters.json", chapters);
+
+        std::string keysText, englishText, error;
+        std::vector<KeyEntry> keys;
+        std::vector<std::string> dataSources;
+        if (Load("localization/keys.json", keysText) && !ParseKeys(keysText, keys, dataSources, error)) Error(error);
+        if (Load("localization/English.json", englishText)) {
+            std::vector<std::string> lerrors;
+            std::string dict = EnglishDictionary(keys, englishText, crops, lerrors);
+            for (auto& e : lerrors) Error(e);
+            Write("resources/LocalizationTXT/English.json", dict);
+        }
+    }
+
+    void Write(const std::string& rel, const std::string& text) {
+        if (!WriteText(out / rel, text)) Error("cannot write " + (out / rel).string());
+        else result.written.push_back(rel);
+    }
+
+    void Run() {
+        ReadSources();
+        if (!result.errors.empty()) return;
+        SetPlaceholderSizes(&spriteSize);
+        CheckLevels();
+        Tables();
+        Bundles();
+        SetPlaceholderSizes(nullptr);
+        if (opt.updateLock) {
+            if (!WriteText(src / "versions.lock", newLock.dump(1) + "\n")) Error("cannot write versions.lock");
+        } else {
+            for (auto& [key, v] : lock.items())
+                if (!newLock.contains(key)) Error("versions.lock lists " + key + ", which this build does not make");
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<std::string> LocalLevelNames(const std::vector<int>& replays, const std::vector<int>& iceLevels) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 390; ++n) names.push_back("Level" + std::to_string(n));
+    for (int n : replays) names.push_back("Level-" + std::to_string(n));
+    for (int n : iceLevels) names.push_back("Level" + std::to_string(n) + "-ice");
+    return names;
+}
+
+std::vector<std::string> MapLevelNames(int map) {
+    std::vector<std::string> names;
+    for (int n = levelgen::FirstLevelOf(map); n <= levelgen::LastLevelOf(map); ++n) names.push_back("Level" + std::to_string(n));
+    return names;
+}
+
+std::string HashFolder(const std::string& folder) {
+    std::vector<fs::path> files;
+    for (auto& f : fs::recursive_directory_iterator(folder))
+        if (f.is_regular_file()) files.push_back(f.path());
+    std::sort(files.begin(), files.end());
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&](const std::string& s) {
+        for (unsigned char c : s) {
+            h ^= c;
+            h *= 0x100000001b3ull;
+        }
+        h ^= 0xff;
+        h *= 0x100000001b3ull;
+    };
+    for (auto& f : files) {
+        std::string body;
+        ReadText(f, body);
+        mix(fs::relative(f, folder).generic_string());
+        mix(body);
+    }
+    return Hex(h);
+}
+
+BuildResult BuildContent(const BuildOptions& options) {
+    Builder b(options);
+    b.Run();
+    b.result.ok = b.result.errors.empty();
+    return b.result;
+}
+
+}  // namespace content

@@ -1,0 +1,198 @@
+#include "tools/content/Tables.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "tools/levelgen/LevelJson.h"
+
+namespace content {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+std::string Num(double v) { return levelgen::FloatText(static_cast<float>(v)); }
+
+std::string Quote(const std::string& s) { return Json(s).dump(); }
+
+}  // namespace
+
+int World::Version(const std::string& file) const {
+    auto it = revisions.find(file);
+    return 23000 + (it == revisions.end() ? 1 : it->second);
+}
+
+bool ParseCrops(const std::string& text, std::vector<Crop>& out, std::string& error) {
+    auto j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("crops") || !j["crops"].is_array()) {
+        error = "crops: expected an object with a \"crops\" list";
+        return false;
+    }
+    out.clear();
+    for (auto& c : j["crops"]) {
+        if (!c.is_object() || !c.contains("key") || !c.contains("name") || !c["key"].is_string() || !c["name"].is_string()) {
+            error = "crops: every crop needs a key and a name";
+            return false;
+        }
+        out.push_back({c["key"].get<std::string>(), c["name"].get<std::string>()});
+    }
+    return true;
+}
+
+bool ParseWorld(const std::string& text, World& out, std::string& error) {
+    auto j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = "world: not a JSON object";
+        return false;
+    }
+    World w;
+    try {
+        w.configVersion = j.at("configVersion").get<float>();
+        for (auto& m : j.at("maps")) w.maps.push_back({m.at("map").get<int>(), m.at("tiles").get<int>(), m.at("tail").get<float>()});
+        for (auto& [k, v] : j.at("revisions").items()) w.revisions[k] = v.get<int>();
+        w.chapters = j.at("chapters").get<std::vector<int>>();
+    } catch (const std::exception& e) {
+        error = std::string("world: ") + e.what();
+        return false;
+    }
+    for (size_t i = 0; i < w.maps.size(); ++i)
+        if (w.maps[i].map != static_cast<int>(i) + 1) {
+            error = "world: maps must be listed in order from 1";
+            return false;
+        }
+    out = std::move(w);
+    return true;
+}
+
+int HarvestLevel(int c) {
+    static const int first[] = {5, 14, 30, 50, 70, 90, 110, 130, 150, 170, 190, 210, 230, 250, 275, 300, 325, 345, 365, 390};
+    if (c < 20) return first[c];
+    return 390 + 25 * (c - 19);
+}
+
+int MapLastLevel(int map) { return map == 1 ? 190 : map == 2 ? 390 : 250 * map - 110; }
+
+int LastCropOfMap(int map) { return map == 1 ? 10 : 10 * map - 1; }
+
+int BasketStarSumType(int c) {
+    if (c == 0) return 0;
+    int length = HarvestLevel(c) - HarvestLevel(c - 1);
+    return length <= 10 ? 0 : length <= 16 ? 1 : length <= 20 ? 2 : 3;
+}
+
+std::string CropConfigJson(const std::vector<Crop>& crops, int maps, std::vector<std::string>& errors) {
+    int count = static_cast<int>(crops.size());
+    if (count != 10 * maps) errors.push_back("crops: " + std::to_string(count) + " crops for " + std::to_string(maps) + " maps; 10 a map");
+    std::set<std::string> keys;
+    for (auto& c : crops) {
+        if (!keys.insert(c.key).second) errors.push_back("crops: key " + c.key + " is listed twice");
+        if (c.key.find_first_of("0123456789") != std::string::npos) errors.push_back("crops: key " + c.key + " holds a digit");
+    }
+    std::string out = "{\"cropCount\":" + std::to_string(count) + ",\"mapLastCropHarvestLevel\":[";
+    for (int m = 1; m <= maps; ++m) {
+        if (m > 1) out += ',';
+        int last = MapLastLevel(m);
+        // Each map ends with the harvest of its last crop.
+        if (LastCropOfMap(m) < count && HarvestLevel(LastCropOfMap(m)) != last)
+            errors.push_back("crops: map " + std::to_string(m) + " ends at " + std::to_string(last) + " but its last crop ripens at " +
+                             std::to_string(HarvestLevel(LastCropOfMap(m))));
+        out += std::to_string(last);
+    }
+    out += "],\"CropKeys\":[";
+    for (int c = 0; c < count; ++c) {
+        if (c) out += ',';
+        out += "{\"key\":" + Quote(crops[c].key) + ",\"harvestLevel\":" + std::to_string(HarvestLevel(c)) +
+               ",\"basketStarSumType\":" + std::to_string(BasketStarSumType(c)) + ",\"animType\":" + std::to_string(c % 4) +
+               ",\"scale\":[1.0,1.0]}";
+    }
+    out += "]}";
+    return out;
+}
+
+std::string FilesConfigJson(const World& w, int cropCount, const std::string& base) {
+    int levels = 0;
+    for (auto& m : w.maps) levels += m.Levels();
+    std::string maps = base + "/quillbrook_farm/maps/";
+    std::string out = "{\"configVersion\":" + Num(w.configVersion) + ",\"scenes_count\":" + std::to_string(w.maps.size()) +
+                      ",\"level_Count\":" + std::to_string(levels) + ",\"ff_level_Count\":" + std::to_string(15 * (cropCount - 3)) +
+                      ",\"scene\":[";
+    for (size_t i = 0; i < w.maps.size(); ++i) {
+        const MapInfo& m = w.maps[i];
+        if (i) out += ',';
+        out += "{\"sceneNum\":" + std::to_string(m.map) + ",\"map_count\":" + std::to_string(m.tiles) +
+               ",\"mapTail_Length\":" + Num(m.tail) + ",\"files\":[";
+        if (m.map >= 2) {
+            std::string scene = "maps/scene" + std::to_string(m.map) + ".ab";
+            out += "{\"version\":" + std::to_string(w.Version(scene)) + ",\"url\":" + Quote(base + "/quillbrook_farm/" + scene) + "}";
+        }
+        if (m.map >= 3) {
+            std::string files = "maps/levelfiles" + std::to_string(m.map) + ".ab";
+            out += ",{\"version\":" + std::to_string(w.Version(files)) + ",\"url\":" + Quote(base + "/quillbrook_farm/" + files) + "}";
+        }
+        out += "]}";
+    }
+    (void)maps;
+    out += "],\"fertileField\":{\"base_url\":" + Quote(base + "/quillbrook_farm/ff/") +
+           ",\"desc\":{\"ff_Resource\":{\"version\":" + std::to_string(w.Version("ff/ff_resource.ab")) +
+           ",\"path\":\"ff_resource\"},\"levels\":{\"version\":" + std::to_string(w.Version("ff/ff_levels.ab")) +
+           ",\"path\":\"ff_levels\"}}},\"album\":{\"version\":" + std::to_string(w.Version("album.ab")) +
+           ",\"path\":" + Quote(base + "/quillbrook_farm/album.ab") + "},\"jigsaw\":{\"version\":" +
+           std::to_string(w.Version("jigsaw_main.ab")) + ",\"path\":" + Quote(base + "/quillbrook_farm/jigsaw_main.ab") + "}}";
+    return out;
+}
+
+std::string ChaptersJson(const World& w, const std::string& base) {
+    std::string out = "{\"JigaswChapters\":[";
+    for (size_t i = 0; i < w.chapters.size(); ++i) {
+        if (i) out += ',';
+        std::string name = "chapter_" + std::to_string(w.chapters[i]);
+        std::string file = "jigsaw/" + name + ".ab";
+        out += "{\"name\":" + Quote(name) + ",\"version\":" + std::to_string(w.Version(file)) +
+               ",\"path\":" + Quote(base + "/quillbrook_farm/" + file) + "}";
+    }
+    return out + "]}";
+}
+
+std::vector<Point> LevelMapPoints(const MapInfo& m) {
+    const double pi = 3.14159265358979323846;
+    int n = m.Levels();
+    double w = m.Width();
+    std::vector<Point> pts;
+    for (int i = 0; i < n; ++i) {
+        Point p;
+        p.x = -w / 2 + 300 + i * (w - 600) / (n - 1);
+        p.y = 30 + 150 * std::sin(2 * pi * i / 40) + (i % 2 == 0 ? -85 : 85);
+        pts.push_back(p);
+    }
+    return pts;
+}
+
+std::string LevelMapJson(const MapInfo& m) {
+    std::string out = "{\"LevelItemList\":[";
+    auto pts = LevelMapPoints(m);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (i) out += ',';
+        out += "{\"x\":" + Num(pts[i].x) + ",\"y\":" + Num(pts[i].y) + "}";
+    }
+    return out + "]}";
+}
+
+std::vector<std::string> CheckLevelMap(const MapInfo& m) {
+    std::vector<std::string> errors;
+    auto pts = LevelMapPoints(m);
+    for (size_t i = 1; i < pts.size(); ++i) {
+        double d = std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+        if (d < 160) errors.push_back("LevelMap" + std::to_string(m.map) + ": levels " + std::to_string(i) + " and " +
+                                      std::to_string(i + 1) + " are " + std::to_string(d) + " apart");
+    }
+    if (m.map == 1 && pts.size() > 14) {
+        // The crop-master tip moves the world to either offset; level 15 must be in view (half a 1920 canvas, less half a button).
+        for (double offset : {6340.85, 6572.55})
+            if (std::fabs(pts[14].x + offset) > 960 - 55)
+                errors.push_back("LevelMap1: level 15 is out of view at world offset " + std::to_string(offset));
+    }
+    return errors;
+}
+
+}  // namespace content
