@@ -132,8 +132,10 @@ struct Stage {
         manifest["assets"].push_back({{"name", name}, {"type", "sprite"}, {"path", path}});
         return WriteText(root / path, std::string(png.begin(), png.end()));
     }
-    void Atlas(const std::string& name, const std::vector<std::string>& sprites) {
-        manifest["assets"].push_back({{"name", name}, {"type", "atlas"}, {"sprites", sprites}});
+    void Atlas(const std::string& name, const std::vector<std::string>& sprites, const std::string& artDir) {
+        Json a = {{"name", name}, {"type", "atlas"}, {"sprites", sprites}};
+        if (!artDir.empty()) a["dir"] = artDir;
+        manifest["assets"].push_back(a);
     }
     bool Finish() { return WriteText(root / "bundle.json", manifest.dump(1)); }
 };
@@ -258,6 +260,30 @@ struct Builder {
 
     // ---------- bundles ----------
 
+    // Art in content/sprites/art/<folder>/<name>.png replaces a placeholder; art
+    // under a name no inventory lists is an error.
+    std::vector<std::string> ArtNames(const std::string& folder, const std::vector<Sprite>& listed) {
+        std::vector<std::string> names;
+        fs::path dir = src / "sprites/art" / folder;
+        if (!fs::is_directory(dir)) return names;
+        std::set<std::string> known;
+        for (auto& s : listed) known.insert(s.name);
+        for (auto& f : fs::directory_iterator(dir)) {
+            if (f.path().extension() != ".png") continue;
+            std::string n = f.path().stem().string();
+            if (!known.count(n)) Error("sprites/art/" + folder + "/" + f.path().filename().string() + " is in no inventory");
+            names.push_back(n);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::vector<uint8_t> Picture(const std::string& folder, const Sprite& s, bool gradient) {
+        std::string art;
+        if (ReadText(src / "sprites/art" / folder / (s.name + ".png"), art)) return std::vector<uint8_t>(art.begin(), art.end());
+        return PlaceholderPng(s.name, s.w, s.h, gradient);
+    }
+
     void Placeholders(const std::vector<Sprite>& sprites) {
         for (auto& s : sprites) spriteSize[s.name] = s.w << 16 | s.h;
     }
@@ -338,8 +364,9 @@ struct Builder {
         {
             Stage st(stageRoot / "localasset", "localasset.ab");
             std::vector<std::string> names;
+            ArtNames("localasset", titles);
             for (auto& s : titles) {
-                st.Sprite(s.name, PlaceholderPng(s.name, s.w, s.h, false));
+                st.Sprite(s.name, Picture("localasset", s, false));
                 names.push_back(s.name);
             }
             st.Finish();
@@ -349,9 +376,17 @@ struct Builder {
             Stage st(stageRoot / "map1+2", "map1+2.ab");
             std::vector<std::string> names = {"crop1Atlas"}, atlasSprites;
             for (auto& s : cropSprites) atlasSprites.push_back(s.name);
-            st.Atlas("crop1Atlas", atlasSprites);
+            std::string artDir;
+            if (!ArtNames("crop1Atlas", cropSprites).empty()) {
+                artDir = "art/crop1Atlas";
+                fs::create_directories(st.root / artDir);
+                for (auto& f : fs::directory_iterator(src / "sprites/art/crop1Atlas"))
+                    if (f.path().extension() == ".png") fs::copy_file(f.path(), st.root / artDir / f.path().filename());
+            }
+            st.Atlas("crop1Atlas", atlasSprites, artDir);
+            ArtNames("map1", tiles);
             for (auto& s : tiles) {
-                st.Sprite(s.name, PlaceholderPng(s.name, s.w, s.h, true));
+                st.Sprite(s.name, Picture("map1", s, true));
                 names.push_back(s.name);
             }
             st.Finish();

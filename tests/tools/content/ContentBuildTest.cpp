@@ -162,6 +162,15 @@ TEST(ContentBuild, ALevelOutsideEveryBundleFailsTheBuild) {
     EXPECT_TRUE(Mentions(r, "level Level200-ice belongs to no bundle")) << Errors(r);
 }
 
+TEST(ContentBuild, ArtUnderAnUnlistedNameFailsTheBuild) {
+    Copy c("art");
+    fs::create_directories(c.src / "sprites/art/localasset");
+    Write(c.src / "sprites/art/localasset/蓝色标题2.png", "not even a picture");
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "sprites/art/localasset/蓝色标题2.png is in no inventory")) << Errors(r);
+}
+
 TEST(Tables, CropRulesAndMapBoundaries) {
     EXPECT_EQ(HarvestLevel(0), 5);
     EXPECT_EQ(HarvestLevel(10), 190);
