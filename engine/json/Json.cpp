@@ -68,7 +68,10 @@ size_t ReadContext::PushIndex(size_t index) {
     return mark;
 }
 
-void WriteFloat(std::string& out, float v) {
+namespace {
+// Shortest text that reads back as the same value; NaN and infinities as null.
+template <class F>
+void WriteShortest(std::string& out, F v) {
     if (!std::isfinite(v)) {
         out += "null";
         return;
@@ -77,16 +80,10 @@ void WriteFloat(std::string& out, float v) {
     auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     out.append(buffer, result.ptr);
 }
+}  // namespace
 
-void WriteDouble(std::string& out, double v) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    out.append(buffer, result.ptr);
-}
+void WriteFloat(std::string& out, float v) { WriteShortest(out, v); }
+void WriteDouble(std::string& out, double v) { WriteShortest(out, v); }
 
 void WriteString(std::string& out, std::string_view s) {
     static const char hex[] = "0123456789abcdef";
