@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Task.h"
+
+#include <thread>
 #include "engine/core/Time.h"
 #include "engine/test/World.h"
 
@@ -188,4 +191,33 @@ TEST_F(Routines, StoppingWhileAwaitingATemporaryHandleOrRequestIsSafe) {
     host->StopRoutine(h);
     host->StopAllRoutines();
     world.Step();
+}
+
+TEST_F(Routines, TaskCompletedOnAnotherThreadTurnsDoneThroughTheInbox) {
+    TaskSource<int> source;
+    Task<int> task = source.GetTask();
+    int resumedAt = -1, value = 0, continued = 0;
+    host->StartRoutine([](Task<int> t, int* at, int* v) -> Routine {
+        co_await t;
+        *at = Time::FrameCount();
+        *v = t.Result();
+    }(task, &resumedAt, &value));
+    task.ContinueWith([&](const Task<int>& t) { continued = t.Result(); });
+    world.Step();
+    std::thread([&] { source.SetResult(7); }).join();
+    EXPECT_FALSE(task.IsDone());  // not before the inbox step
+    const int frame = Time::FrameCount() + 1;
+    world.Step();
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_EQ(resumedAt, frame);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(continued, 7);
+
+    TaskSource<NoValue> failing;
+    failing.SetError("offline");
+    failing.SetResult({});  // ignored: the first completion wins
+    world.Step();
+    EXPECT_TRUE(failing.GetTask().IsFaulted());
+    EXPECT_EQ(failing.GetTask().Error(), "offline");
+    EXPECT_THROW(failing.GetTask().Result(), InvalidOperation);
 }
