@@ -392,6 +392,21 @@ struct Builder {
             st.Finish();
             Pack(st.root, out / "streaming/map1+2.ab", names, "");
         }
+        // The translated pictures: only English ships.
+        {
+            std::vector<Sprite> pictures;
+            ReadInventory(src / "sprites/english.json", crops, world, pictures, result.errors);
+            Placeholders(pictures);
+            Stage st(stageRoot / "english", "english.ab");
+            std::vector<std::string> names;
+            ArtNames("english", pictures);
+            for (auto& s : pictures) {
+                st.Sprite(s.name, Picture("english", s, false));
+                names.push_back(s.name);
+            }
+            st.Finish();
+            Pack(st.root, out / "streaming/TranslationImage/english.ab", names, "");
+        }
     }
 
     // ---------- tables ----------

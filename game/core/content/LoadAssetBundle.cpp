@@ -44,4 +44,12 @@ bool LoadAssetBundle::IsAimSceneFilesCache(int mapNum) const {
     return mapNum == 2 || IsFilePresent(mapNum, 1, "levelfiles");
 }
 
+// ---- Per-map download state ----
+void LoadAssetBundle::InitIsDownloadSceneResourse(int scene_count) {
+    const size_t n = scene_count > 0 ? static_cast<size_t>(scene_count) : 0;
+    isDownloadSceneResourse.assign(n, false);
+    sceneDownloadProgress.assign(n, 0.f);
+}
+// ---- end of the per-map download state ----
+
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The content loader: which map files are on the device.
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
@@ -19,6 +20,13 @@ public:
     // the download folder.
     bool IsAimSceneFilesCache(int mapNum) const;
     static bool IsFilesCache(const std::string& url, int version);
+
+    // ---- Per-map download state ----
+    std::vector<bool> isDownloadSceneResourse;
+    std::vector<float> sceneDownloadProgress;
+    // Sizes the per-map download state: one flag and one progress per map, all zero.
+    void InitIsDownloadSceneResourse(int scene_count);
+    // ---- end of the per-map download state ----
 
     void Awake() override;
     void OnDestroy() override;
