@@ -21,6 +21,7 @@
 #include "engine/save/SaveFile.h"
 #include "engine/test/World.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/core/AsyncLoadScene.h"
 #include "game/core/Ctrl.h"
 #include "game/core/GameCamera.h"
@@ -123,6 +124,19 @@ TEST_F(Boot, RunsTheFirstSceneTheLoadingSceneThenTheMainScene) {
     for (const char* point : {"StartToLoadMainSence Start", "StartToLoadMainSence Complete", "GetFilesConfig Complete",
                               "SaveData Check Complete"})
         EXPECT_TRUE(points.count(point)) << point;
+}
+
+TEST_F(Boot, TheLoadingSceneShowsItsTextAndTouchesNoSaveFile) {
+    world.GetApp().LoadScene(first);
+    world.StepFrames(10);
+    ASSERT_EQ(eng::SceneManager::ActiveSceneName(), second);
+    auto loading = eng::GameObject::Find("Canvas/Loading");
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->GetComponent<eng::Text>()->text, "Loading...");
+    // The save is located only by the main scene: nothing is read or written before it.
+    std::error_code ec;
+    for (auto& e : std::filesystem::recursive_directory_iterator(world.DataRoot(), ec))
+        EXPECT_EQ(e.path().string().find(".sav"), std::string::npos) << e.path();
 }
 
 TEST_F(Boot, TheBarClimbsAHundredthAFrameWhileTheLoaderIsBelowNineTenths) {
