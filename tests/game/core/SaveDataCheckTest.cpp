@@ -18,24 +18,24 @@ using eng::List;
 using eng::SaveFile::Extension;
 
 // One file of the check: absent, unreadable, without "levelStarMark", or with a list.
-struct FileSpec {
+struct SavedFile {
     enum Kind { None, Garbage, NoList, Levels } kind = None;
     List<int> levels;
 };
-FileSpec Absent() { return {}; }
-FileSpec Garbage() { return {FileSpec::Garbage, {}}; }
-FileSpec NoList() { return {FileSpec::NoList, {}}; }
-FileSpec Open(int count, int locked = 0) {
-    FileSpec f{FileSpec::Levels, {}};
+SavedFile Absent() { return {}; }
+SavedFile Garbage() { return {SavedFile::Garbage, {}}; }
+SavedFile NoList() { return {SavedFile::NoList, {}}; }
+SavedFile Open(int count, int locked = 0) {
+    SavedFile f{SavedFile::Levels, {}};
     for (int i = 0; i < count; ++i) f.levels.Add(i % 3 + 1);
     for (int i = 0; i < locked; ++i) f.levels.Add(-1);
     return f;
 }
-FileSpec Levels(List<int> levels) { return {FileSpec::Levels, std::move(levels)}; }
+SavedFile Levels(List<int> levels) { return {SavedFile::Levels, std::move(levels)}; }
 
 struct CheckCase {
     const char* name;
-    FileSpec legacy, save, backup;
+    SavedFile legacy, save, backup;
     // Which file's content the save and the backup hold afterwards ("" for no file).
     const char* saveAfter;
     const char* backupAfter;
@@ -43,14 +43,14 @@ struct CheckCase {
     const char* logged;
 };
 
-void Write(const std::string& file, const FileSpec& spec, const std::string& who) {
-    if (spec.kind == FileSpec::None) return;
-    if (spec.kind == FileSpec::Garbage) {
+void Write(const std::string& file, const SavedFile& content, const std::string& who) {
+    if (content.kind == SavedFile::None) return;
+    if (content.kind == SavedFile::Garbage) {
         eng::fs::WriteAllText(file, "not a save file at all, just some text of " + who);
         return;
     }
     eng::SaveFile::Save("who", who, file);
-    if (spec.kind == FileSpec::Levels) eng::SaveFile::Save("levelStarMark", spec.levels, file);
+    if (content.kind == SavedFile::Levels) eng::SaveFile::Save("levelStarMark", content.levels, file);
 }
 
 std::string Who(const std::string& file) {
