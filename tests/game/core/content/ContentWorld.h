@@ -159,6 +159,9 @@ public:
         config.settings["paths.streaming"] = streaming.string();
         config.settings["server.base"] = server->BaseUrl();
         world = std::make_unique<eng::test::World>(config);
+        // As the app does: the game reads back its own downloads through file:// addresses.
+        eng::Http::SetAllowedFileRoots({eng::Application::PersistentDataPath(), eng::Application::FilesPath(),
+                                        eng::Application::TemporaryCachePath(), streaming.string()});
         game::configs::GetDataPath();
         game::Date::dataPath = game::configs::dataPath;
         game::configs::filesConfig = {};
@@ -172,6 +175,7 @@ public:
 
     ~ContentWorld() {
         world.reset();
+        eng::Http::SetAllowedFileRoots({});
         server->Stop();
         server.reset();
         fs::remove_all(root);
