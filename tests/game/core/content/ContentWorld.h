@@ -109,7 +109,7 @@ class ScriptedServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
     explicit ScriptedServer(Handler handler) {
-        http.set_keep_alive_timeout(0);
+        http.set_keep_alive_max_count(1);
         http.Get(".*", [handler, this](const httplib::Request& req, httplib::Response& res) {
             ++hits;
             handler(req, res);
@@ -151,7 +151,7 @@ public:
         options.port = 0;
         options.contentDir = served;
         options.dbPath = root / "server.sqlite";
-        options.keepAliveSeconds = 0;  // idle connections close at once, so the server stops at once
+        options.keepAliveRequests = 1;  // every answer closes its connection, so the server stops at once
         server = std::make_unique<server::QuillbrookServer>(options);
         EXPECT_TRUE(server->Start());
         eng::test::WorldConfig config;
