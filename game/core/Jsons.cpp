@@ -58,13 +58,19 @@ bool ReadBundleText(const eng::Ref<eng::AssetBundle>& bundle, const std::string&
 eng::Ref<Jsons> Jsons::instance;
 
 Jsons* Jsons::GetInstance() {
-    if (!instance) instance = eng::GameObject::Create("Jsons")->AddComponent<Jsons>();
+    if (!instance) {
+        instance = eng::GameObject::Create("Jsons")->AddComponent<Jsons>();
+        instance->onDemand = true;
+    }
     return instance.Get();
 }
 
 void Jsons::Awake() { instance = this; }
 
-void Jsons::Start() { Date::GetInstance()->CheckServeSaveData(); }
+// The scene's reader makes sure the cloud-save document exists.
+void Jsons::Start() {
+    if (!onDemand) Date::GetInstance()->CheckServeSaveData();
+}
 
 void Jsons::OnDestroy() {
     if (instance == this) instance.Reset();

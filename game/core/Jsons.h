@@ -66,6 +66,7 @@ public:
 
 private:
     static eng::Ref<Jsons> instance;
+    bool onDemand = false;  // made by GetInstance, not by the scene
 };
 
 }  // namespace game

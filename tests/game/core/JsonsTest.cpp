@@ -132,4 +132,14 @@ TEST(Jsons, BuiltInTablesParseOrGiveTheEmptyRecordWithAnError) {
     EXPECT_EQ(jsons->ReadCropPosConfigJson(4).cropItemList.Count(), 0);
 }
 
+TEST(Jsons, TheScenesReaderWritesTheMissingCloudSaveDocumentOnStart) {
+    for (bool scene : {false, true}) {
+        ContentWorld w;
+        if (scene) eng::GameObject::Create("Jsons")->AddComponent<Jsons>();
+        else Jsons::GetInstance();
+        w.world->StepFrames(2);
+        EXPECT_EQ(eng::fs::Exists(Jsons::LocalDataPath()), scene);
+    }
+}
+
 }  // namespace
