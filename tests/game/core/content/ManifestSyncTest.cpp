@@ -80,6 +80,20 @@ TEST_F(Sync, WhenEveryMapIsDueTheSucceededQueueRaisesTheManifestVersion) {
     EXPECT_FALSE(game::LoadAssetBundle::GetInstance()->UpdateQueue);
 }
 
+TEST_F(Sync, AMapFileThatGivesUpStopsTheQueueAndKeepsTheManifestVersion) {
+    Setup(3);
+    w.Serve("quillbrook_farm/maps/scene3.ab", "<html><body>502 Bad Gateway</body></html>");
+    w.SavePlayer(Marks(400, 700));
+    ASSERT_TRUE(w.Sync());
+    EXPECT_TRUE(eng::fs::Exists(w.DownloadFile("scene2")));
+    EXPECT_FALSE(eng::fs::Exists(w.DownloadFile("scene3")));
+    EXPECT_FALSE(eng::fs::Exists(w.DownloadFile("levelfiles3"))) << "dropped after the file that gave up";
+    auto* loader = game::LoadAssetBundle::GetInstance();
+    EXPECT_EQ(loader->count, 0);
+    EXPECT_FALSE(loader->isBreak);
+    EXPECT_EQ(Written().configVersion, 1.f);
+}
+
 TEST(SyncError, ServerErrorWhileOnlineBringsFilesToTheDefaultOnly) {
     struct Case {
         std::string name;
