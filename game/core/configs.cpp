@@ -137,19 +137,4 @@ int configs::GetOpenLevelCount(const eng::List<int>* list) {
     return n < 1 ? 1 : n;
 }
 
-// ---- Manifest operations: the smallest start-up read, until the manifest code replaces it ----
-void configs::GetFilesConfig() {
-    auto asset = eng::Resources::Load<eng::TextAsset>("DefaultFilesConfig");
-    if (!asset) return;
-    std::string error;
-    if (!eng::json::FromJson(asset->Text(), defaultFileConfig, &error)) {
-        eng::Log::Error("DefaultFilesConfig unreadable: " + error);
-        return;
-    }
-    filesConfig = defaultFileConfig;
-}
-
-eng::Routine configs::CheckFileConfig() { co_return; }
-// ---- end of the manifest operations ----
-
 }  // namespace game

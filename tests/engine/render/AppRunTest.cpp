@@ -38,7 +38,7 @@ protected:
         std::string exe = std::string(QB_BUILD_DIR) + "/app/quillbrook";
         if (!fs::exists(exe)) ADD_FAILURE() << "not built: " << exe;
         std::string log = (dir / "out.txt").string();
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(quiet ? "QB_LOG_QUIET=1 " : "") + "'" + exe + "' --data-dir '" +
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(quiet ? "QB_LOG_QUIET=1 " : "-u QB_LOG_QUIET ") + "'" + exe + "' --data-dir '" +
                           (dir / "data").string() + "' " + args + " > '" + log + "' 2>&1";
         Outcome r;
         int raw = std::system(cmd.c_str());

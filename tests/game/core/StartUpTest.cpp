@@ -187,8 +187,8 @@ TEST_F(Boot, TheMainSceneCreatesItsControllersInTheFixedOrder) {
     EXPECT_EQ(game::configs::backUpPath, eng::Application::PersistentDataPath() + "/BackUps.sav");
     EXPECT_GT(game::configs::cropConfig.cropCount, 1);
     EXPECT_GT(game::configs::filesConfig.scenes_count, 1);
-    EXPECT_EQ(game::LoadAssetBundle::GetInstance()->isDownloadSceneResourse.size(),
-              static_cast<size_t>(game::configs::filesConfig.scenes_count));
+    EXPECT_EQ(game::LoadAssetBundle::GetInstance()->isDownloadSceneResourse.Count(),
+              game::configs::filesConfig.scenes_count);
     EXPECT_EQ(game::Date::dataPath, game::configs::dataPath);
     EXPECT_TRUE(eng::SaveFile::FileExists(game::configs::dataPath));
     EXPECT_TRUE(eng::Screen::Autorotate(eng::ScreenOrientation::LandscapeLeft));
