@@ -12,6 +12,9 @@
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/save/Prefs.h"
+#include "engine/sdk/SoundPool.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -57,7 +60,31 @@ public:
     Ref<Text> dealsLabel;
     int deals = 0;
 
+    // The card-hit notes (50-73, rising a semitone each) and the tick (74)
+    // that sounds with every note, as a streak of matched cards plays them.
+    eng::sdk::SoundPool pool;
+    std::array<int, 25> notes{};
+    int nextNote = 0;
+    double nextAt = 0.5;
+
+    void Awake() override {
+        pool.CreatePool(100);
+        for (int i = 0; i < 25; ++i) {
+            std::string path = "Audio/" + std::to_string(50 + i) + ".mp3";
+            notes[static_cast<size_t>(i)] = pool.Load(path);
+            if (notes[static_cast<size_t>(i)] < 1) Log::Warning("Missing sound: " + path);
+        }
+    }
+
+    void PlayNote(int i) {
+        pool.Play(notes[static_cast<size_t>(i % 24)], 1, 1, 1, 0, 1);
+        pool.Play(notes[24], 1, 1, 1, 0, 1);
+    }
+
+    void OnDestroy() override { pool.Release(); }
+
     void Deal() {
+        PlayNote(deals);
         for (auto& card : hand) {
             if (!card) continue;
             card->sprite = atlas->GetSprite(render::CardFaceName(Random::RangeInclusive(1, 4), Random::RangeInclusive(1, 13)));
@@ -69,6 +96,11 @@ public:
 
     void Update() override {
         if (Input::KeyDown(Key::Escape)) Application::Quit();
+        // A streak at start: the 24 notes one after another.
+        if (nextNote < 24 && Time::UnscaledTime() >= nextAt) {
+            PlayNote(nextNote++);
+            nextAt += 0.12;
+        }
     }
 };
 
