@@ -227,8 +227,10 @@ void Store::Deliver(const Transaction& t, bool repeated, Ref<PurchaseButton> but
     try {
         if (button) {
             // The button's handlers grant; once they returned the purchase is done.
-            button->onPurchaseComplete.Invoke(e);
-            result = button->consumePurchase ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+            // A handler that threw leaves the purchase pending, to be granted at the next start.
+            bool granted = button->onPurchaseComplete.Invoke(e);
+            result = button->consumePurchase && granted ? PurchaseProcessingResult::Complete
+                                                        : PurchaseProcessingResult::Pending;
         } else if (listener.processPurchase) {
             result = listener.processPurchase(e);
         }

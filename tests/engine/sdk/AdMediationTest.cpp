@@ -166,6 +166,39 @@ TEST(AdMediation, ACallbackRaisedFromAForeignThreadIsHandled) {
     EXPECT_FALSE(world.Sdk().Ads().Raise(AdKind::Banner, "onClick"));  // no banner listener yet
 }
 
+// Interstitials, banners, native and app-open ads load and show like the rewarded video.
+TEST(AdMediation, EveryKindOfAdLoadsAndShowsAsScripted) {
+    test::World world(ScriptedAds());
+    auto adManager = JavaClass("com.utility.ad.AdManager");
+    auto activity = JavaClass(android::PlayerClass).GetStatic<android::JavaObject>("currentActivity");
+    auto inter = std::make_shared<Listener>("com.utility.ad.interstitial.InterstitialAdListener");
+    auto banner = std::make_shared<Listener>("com.utility.ad.view.AdViewListener");
+    auto native = std::make_shared<Listener>("com.utility.ad.nativead.UniNativeAdListener");
+    auto open = std::make_shared<Listener>("com.utility.ad.interstitial.InterstitialAdListener");
+
+    adManager.CallStatic<android::JavaObject>("getInterstitialAd", "inter").Call("load", inter);
+    auto view = android::JavaObject::New("com.utility.bridge.plugin.AdViewClient", "banner", activity, 2);
+    view.Call("load", banner);
+    auto nativeAd = adManager.CallStatic<android::JavaObject>("getUniNativeAd", "native");
+    nativeAd.Call("load", native);
+    EXPECT_TRUE(nativeAd.Call<android::JavaObject>("getFirstValidAd").IsNull());
+    auto openAds = android::JavaObject::New("com.utility.ad.google.OpenAdsBridge", activity, "unit", open);
+    openAds.Call("fetchAd");
+    world.RunFor(1.0, 0.1);
+    for (auto* l : {inter.get(), banner.get(), native.get(), open.get()})
+        EXPECT_EQ(l->Methods(), std::vector<std::string>{"onSuccess"}) << l->InterfaceName();
+    EXPECT_TRUE(view.Call<bool>("isLoaded"));
+    EXPECT_FALSE(nativeAd.Call<android::JavaObject>("getFirstValidAd").IsNull());
+    EXPECT_TRUE(openAds.Call<bool>("isAdAvailable"));
+
+    EXPECT_TRUE(adManager.CallStatic<bool>("showInterAd", "inter", 1));
+    EXPECT_TRUE(openAds.Call<bool>("showAdIfAvailable", activity));
+    world.RunFor(5.2, 0.1);
+    EXPECT_EQ(inter->Methods(), (std::vector<std::string>{"onSuccess", "onShow", "onDismiss"}));
+    EXPECT_EQ(open->Methods(), (std::vector<std::string>{"onSuccess", "onShow", "onDismiss"}));
+    EXPECT_FALSE(adManager.CallStatic<bool>("showInterAd", "inter", 1));  // shown once per load
+}
+
 TEST(AdMediation, StartUpListenersFollowTheScriptAndCleanUpAtQuitReturns) {
     test::World world(ScriptedAds());
     auto script = world.Sdk().Ads().Script();

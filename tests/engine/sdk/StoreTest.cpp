@@ -180,6 +180,15 @@ TEST_F(StoreTest, TheStoreButtonGetsItsPurchaseAndAPendingOneWaitsForItsConfirma
     store.ConfirmPendingPurchase(got[0].transactionId);
     EXPECT_TRUE(store.PendingTransactions().empty());
 
+    // A grant that throws is not acknowledged: the purchase waits for the next start.
+    auto thrower = buy->onPurchaseComplete.Add([](const PurchaseEvent&) { throw std::runtime_error("grant failed"); });
+    buy->consumePurchase = true;
+    button->onClick.Invoke();
+    world.Step();
+    EXPECT_EQ(got.size(), 2u);
+    EXPECT_EQ(store.PendingTransactions().size(), 1u);
+    buy->onPurchaseComplete.Remove(thrower);
+
     std::vector<PurchaseFailureReason> failed;
     buy->onPurchaseFailed.Add([&](const std::string&, PurchaseFailureReason r) { failed.push_back(r); });
     store.ScriptPurchase(PurchaseOutcome::Failure(PurchaseFailureReason::PaymentDeclined));
