@@ -16,6 +16,7 @@
 #include "engine/app/AppSettings.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/sdk/StandIns.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         eng::App app;
+        eng::sdk::Install();  // the Android bridge and the SDK stand-ins
         eng::SaveFile::SetPersistentFolder(eng::Application::PersistentDataPath());
         eng::Http::SetAllowedFileRoots({eng::Application::PersistentDataPath(), eng::Application::FilesPath(),
                                         eng::Application::TemporaryCachePath(), eng::Application::StreamingAssetsPath(),

@@ -1,5 +1,7 @@
 #include "tools/content/ContentBuild.h"
 
+#include "tools/content/Audio.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -549,6 +551,7 @@ struct Builder {
         Tables();
         Bundles();
         SetPlaceholderSizes(nullptr);
+        BuildAudio(src.string(), out.string(), result.errors, result.written);
         if (opt.updateLock) {
             if (!WriteText(src / "versions.lock", newLock.dump(1) + "\n")) Error("cannot write versions.lock");
         } else {
