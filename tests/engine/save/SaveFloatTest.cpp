@@ -64,13 +64,14 @@ TEST_F(SaveFloatTest, AStoredNumberBeyondTheFloatRangeIsADamagedValue) {
     ASSERT_EQ(sqlite3_exec(db,
                            "CREATE TABLE kv(key TEXT PRIMARY KEY, type TEXT, value TEXT);"
                            "INSERT INTO kv VALUES('speed', 'float', '5E59');"
+                           "INSERT INTO kv VALUES('limit', 'float', '1e39');"
                            "INSERT INTO kv VALUES('speeds', 'List<float>', '[1,2,3.5e38]');",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    for (const char* key : {"speed", "speeds"}) {
+    for (const char* key : {"speed", "limit", "speeds"}) {
         try {
-            if (std::string(key) == "speed")
+            if (std::string(key) != "speeds")
                 SaveFile::Load<float>(key, path);
             else
                 SaveFile::Load<List<float>>(key, path);

@@ -224,6 +224,7 @@ TEST(Tables, EveryWorldNumberIsReadWithItsRangeChecked) {
         {R"("tiles":8)", R"("tiles":-2147483648)", "world.json: maps[0].tiles: -2147483648 is out of the allowed range [1, 1000]"},
         {R"("tiles":8)", R"("tiles":1e10)", "world.json: maps[0].tiles: 10000000000.0 is out of the allowed range"},
         {R"("tiles":8)", R"("tiles":18446744073709551615)", "maps[0].tiles: 18446744073709551615 is out of the allowed range"},
+        {R"("tiles":8)", R"("tiles":2147483647080.0)", "world.json: maps[0].tiles: 2147483647080.0 is out of the allowed range"},
         {R"("tiles":8)", R"("tiles":2.5)", "world.json: maps[0].tiles: 2.5 is not a whole number"},
         {R"("tiles":8)", R"("tiles":"8")", "world.json: maps[0].tiles: expected a whole number in [1, 1000], got \"8\""},
         {R"("map":1)", R"("map":1e10)", "world.json: maps[0].map: 10000000000.0 is out of the allowed range"},
