@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PORT ?= 40404
 
-.PHONY: deps run test bench debug asan release clean
+.PHONY: deps run test bench fuzz debug asan release clean
 
 deps:
 	@scripts/deps
@@ -25,6 +25,10 @@ run: debug
 test: debug asan
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (default 60).
+fuzz: deps
+	@JOBS=$(JOBS) scripts/fuzz
 
 bench: release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/content/BundleEntryRead.h"
 #include "engine/content/Png.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -78,11 +79,14 @@ std::unique_ptr<AssetBundle> AssetBundle::Open(const std::string& p, std::string
     auto b = std::unique_ptr<AssetBundle>(new AssetBundle());
     b->archive = z;
     b->path = p;
-    std::vector<uint8_t> bytes;
-    if (!b->ReadEntry("manifest.json", bytes)) {
-        error = "no manifest.json";
+    std::error_code ec;
+    b->fileSize = std::filesystem::file_size(p, ec);
+    if (ec) {
+        error = "cannot read its size: " + ec.message();
         return nullptr;
     }
+    std::vector<uint8_t> bytes;
+    if (!b->ReadEntry("manifest.json", bytes, &error)) return nullptr;
     std::string jsonError;
     if (!json::FromJson(std::string(bytes.begin(), bytes.end()), b->manifest, &jsonError)) {
         error = "bad manifest.json: " + jsonError;
@@ -107,7 +111,12 @@ Ref<AssetBundle> AssetBundle::LoadFromFile(const std::string& p) {
         return {};
     }
     std::string error;
-    auto b = Open(p, error);
+    std::unique_ptr<AssetBundle> b;
+    try {
+        b = Open(p, error);
+    } catch (const std::exception& e) {  // out of memory on a damaged file: the bundle fails, the game goes on
+        error = e.what();
+    }
     if (!b) {
         Log::Error("Unable to open archive file: " + p + " (" + error + ")");
         return {};
@@ -133,16 +142,11 @@ std::vector<Ref<AssetBundle>> AssetBundle::AllLoaded() {
     return out;
 }
 
-bool AssetBundle::ReadEntry(const std::string& archivePath, std::vector<uint8_t>& out) const {
-    if (!archive) return false;
-    zip_stat_t st;
-    if (zip_stat(archive, archivePath.c_str(), 0, &st) != 0) return false;
-    zip_file_t* f = zip_fopen(archive, archivePath.c_str(), 0);
-    if (!f) return false;
-    out.resize(static_cast<size_t>(st.size));
-    zip_int64_t n = st.size ? zip_fread(f, out.data(), st.size) : 0;
-    zip_fclose(f);
-    return n == static_cast<zip_int64_t>(st.size);
+bool AssetBundle::ReadEntry(const std::string& archivePath, std::vector<uint8_t>& out, std::string* error) const {
+    std::string reason;
+    if (BundleEntryRead::Read(archive, fileSize, archivePath, out, reason)) return true;
+    if (error) *error = reason;
+    return false;
 }
 
 const BundleAssetEntry* AssetBundle::FindEntry(const std::string& name) const {
@@ -181,8 +185,9 @@ std::unique_ptr<Object> AssetBundle::Build(const BundleAssetEntry& e) {
         t->builder = e.builder.empty() ? e.name : e.builder;
         return t;
     }
-    if (!ReadEntry(e.path, bytes)) {
-        Log::Warning("Bundle " + Name() + ": entry " + e.path + " is missing");
+    std::string reason;
+    if (!ReadEntry(e.path, bytes, &reason)) {
+        Log::Warning("Bundle " + Name() + ": " + reason);
         return nullptr;
     }
     if (e.type == "text" || e.type == "data") return std::make_unique<TextAsset>(std::string(bytes.begin(), bytes.end()));

@@ -51,8 +51,9 @@ public:
     const std::string& FilePath() const { return path; }
     const BundleManifest& Manifest() const { return manifest; }
 
-    // Reads one archive entry's bytes; false when missing.
-    bool ReadEntry(const std::string& archivePath, std::vector<uint8_t>& out) const;
+    // Reads one archive entry's bytes; false when it is missing or damaged, or
+    // claims more than this bundle file can hold (the reason goes to `error`).
+    bool ReadEntry(const std::string& archivePath, std::vector<uint8_t>& out, std::string* error = nullptr) const;
 
 private:
     AssetBundle() = default;
@@ -63,6 +64,7 @@ private:
 
     std::string path;
     zip* archive = nullptr;
+    uint64_t fileSize = 0;  // bounds what an entry may claim
     BundleManifest manifest;
     std::map<std::string, std::unique_ptr<Object>> loaded;  // by manifest name
     friend class BundleRegistry;

@@ -29,11 +29,37 @@ public:
     std::vector<std::shared_ptr<BundleFetchOp>> pending;
 
 private:
+    // Each operation finishes on its own, with success or its error, whatever
+    // the others do: a throw is that operation's failure, never the batch's.
     void Advance() {
-        auto list = pending;
+        auto list = std::move(pending);
         pending.clear();
-        for (auto& op : list)
-            if (!Step(*op)) pending.push_back(op);
+        std::vector<std::shared_ptr<BundleFetchOp>> waiting;
+        for (auto& op : list) {
+            bool finished = true;
+            try {
+                finished = Step(*op);
+            } catch (const std::exception& e) {
+                Fail(*op, std::string("Invalid bundle: ") + e.what());
+            }
+            if (!finished) waiting.push_back(op);
+        }
+        // Fetches started by a completion handler run after the ones already waiting.
+        waiting.insert(waiting.end(), pending.begin(), pending.end());
+        pending = std::move(waiting);
+    }
+
+    // Ends the operation with the error; its temporary file goes, the cached copies stay.
+    static void Fail(BundleFetchOp& op, const std::string& error) {
+        if (op.IsDone()) {
+            Log::Error("Bundle fetch " + op.url + ": " + error);
+            return;
+        }
+        if (op.bundle) op.bundle->Unload(true);
+        op.bundle = {};
+        std::error_code ec;
+        if (op.request) fs::remove(op.finalPath + ".part", ec);
+        op.Finish(error);
     }
 
     // True once the operation finished.

@@ -357,8 +357,8 @@ void App::DestroyComponentNow(Component* c) {
 
 // Kills what the object owns in the engine and clears its handles.
 void App::Cleanup(Object* o) {
-    for (auto& [id, listener] : std::vector(destroyListeners)) {
-        (void)id;
+    for (auto& entry : std::vector(destroyListeners)) {
+        auto& listener = entry.second;
         Guard::Run("destroy listener", o->Name(), [&] { listener(o); });
     }
     if (auto* b = dynamic_cast<Behaviour*>(o)) {

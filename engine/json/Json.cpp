@@ -69,11 +69,18 @@ size_t ReadContext::PushIndex(size_t index) {
 }
 
 namespace {
-// Shortest text that reads back as the same value; NaN and infinities as null.
+// Shortest text that reads back as the same value. -0 keeps its sign and its
+// float kind as "-0.0" (a bare "-0" reads back as the integer 0); NaN and the
+// infinities have no JSON form and are refused.
 template <class F>
 void WriteShortest(std::string& out, F v) {
     if (!std::isfinite(v)) {
-        out += "null";
+        char buffer[32];
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+        throw ArgumentOutOfRange("JSON: " + std::string(buffer, result.ptr) + " has no JSON form (only finite numbers do)");
+    }
+    if (v == 0 && std::signbit(v)) {
+        out += "-0.0";
         return;
     }
     char buffer[32];

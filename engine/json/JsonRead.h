@@ -1,7 +1,7 @@
 #pragma once
 // Reads a parsed JSON value into a C++ value.
 //   int types: integers, or integral numbers in the type's range;
-//   float, double: any number; bool: only true/false; string: only strings;
+//   float, double: any finite number in the type's range; bool: only true/false; string: only strings;
 //   records: objects (present keys read, absent keys keep their values,
 //   unknown keys ignored); lists and sets: arrays; string-keyed maps: objects;
 //   other maps: arrays of [key, value]; optional: null is empty.
@@ -73,15 +73,19 @@ template <std::floating_point T>
 bool ReadFloat(const Value& j, T& out, ReadContext& ctx) {
     if (!j.is_number()) return ctx.Mismatch("a number", j);
     double d = j.get<double>();
+    if (!std::isfinite(d)) return ctx.Mismatch("a finite number", j);
     if constexpr (std::is_same_v<T, float>) {
-        // Past the float range the value becomes an infinity, as IEEE rounding does.
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-            out = d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-        else
-            out = static_cast<float>(d);
-    } else {
-        out = static_cast<T>(d);
+        // Past the float range there is no float to give: refused, never turned into an infinity.
+        // Up to half a step above the largest float the text still rounds to it ("3.4028235e38").
+        constexpr double largest = static_cast<double>(std::numeric_limits<float>::max());
+        const double limit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+        if (std::fabs(d) >= limit) return ctx.Fail("number out of range for a float: " + j.dump());
+        if (std::fabs(d) > largest) {
+            out = static_cast<T>(d > 0 ? largest : -largest);
+            return true;
+        }
     }
+    out = static_cast<T>(d);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a C++ value as compact JSON text: records as objects in declared
 // member order, ints bare, floats in the shortest text that reads back as the
-// same value, strings as UTF-8 with only the required escapes.
+// same value (NaN and infinities throw), strings as UTF-8 with only the required escapes.
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -10,7 +10,8 @@
 
 namespace eng::json::detail {
 
-// A float or double that is not finite has no JSON form and is written as null.
+// A float or double that is not finite has no JSON form: writing one throws
+// ArgumentOutOfRange, so no text that cannot be read back is ever produced.
 void WriteFloat(std::string& out, float v);
 void WriteDouble(std::string& out, double v);
 // Invalid UTF-8 is replaced by U+FFFD (with a warning) so the text always parses.

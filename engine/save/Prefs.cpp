@@ -1,5 +1,6 @@
 #include "engine/save/Prefs.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -112,7 +113,12 @@ std::string FilePath() { return fs::Combine(SaveFile::PersistentFolder(), "prefs
 
 void SetInt(const std::string& key, int value) { Set(key, value); }
 int GetInt(const std::string& key, int def) { return Read(key, def); }
-void SetFloat(const std::string& key, float value) { Set(key, value); }
+void SetFloat(const std::string& key, float value) {
+    // prefs.json could not hold it: refused, so the key keeps its last good value.
+    if (!std::isfinite(value))
+        throw ArgumentOutOfRange("Prefs: cannot set key '" + key + "' to " + std::to_string(value) + ": only finite floats are kept");
+    Set(key, value);
+}
 float GetFloat(const std::string& key, float def) { return Read(key, def); }
 void SetString(const std::string& key, const std::string& value) { Set(key, value); }
 std::string GetString(const std::string& key, const std::string& def) { return Read(key, def); }

@@ -10,6 +10,7 @@ namespace eng::Prefs {
 
 void SetInt(const std::string& key, int value);
 int GetInt(const std::string& key, int def = 0);
+// Throws ArgumentOutOfRange, keeping the key as it was, for NaN or an infinity.
 void SetFloat(const std::string& key, float value);
 float GetFloat(const std::string& key, float def = 0.0f);
 void SetString(const std::string& key, const std::string& value);

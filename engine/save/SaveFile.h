@@ -46,9 +46,10 @@ std::optional<T> LoadIfPresent(const std::string& key, const std::string& file) 
 }
 }  // namespace detail
 
+// Throws ArgumentOutOfRange, writing nothing, for a float that is NaN or infinite.
 template <class T>
 void Save(const std::string& key, const T& value, const std::string& file = DefaultFile) {
-    SaveStore::Instance().Write(ResolvePath(file), key, {detail::TypeTag<T>(), detail::Encode(value)});
+    SaveStore::Instance().Write(ResolvePath(file), key, {detail::TypeTag<T>(), detail::Encode(key, value)});
 }
 
 // Throws KeyNotFound when the key is missing, FileUnreadable when the file is no store.

@@ -44,12 +44,20 @@ std::string TypeTag() {
         static_assert(sizeof(T) == 0, "the save store keeps no values of this type");
 }
 
+// A value with no stored form (a NaN or infinite float, alone or inside a
+// list or record) throws ArgumentOutOfRange naming the key, before anything
+// is written, so the key keeps its last good value.
 template <class T>
-std::string Encode(const T& value) {
-    if constexpr (std::is_same_v<T, DateTime>)
+std::string Encode(const std::string& key, const T& value) {
+    if constexpr (std::is_same_v<T, DateTime>) {
         return std::to_string(value.Ticks());
-    else
-        return json::ToJson(value);
+    } else {
+        try {
+            return json::ToJson(value);
+        } catch (const ArgumentOutOfRange& e) {
+            throw ArgumentOutOfRange("SaveFile: cannot save key '" + key + "': " + e.what());
+        }
+    }
 }
 
 template <class T>

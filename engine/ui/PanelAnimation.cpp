@@ -64,7 +64,7 @@ void PanelAnimation::Apply(float p) {
     }
 }
 
-void PanelAnimation::Start(Phase p) {
+void PanelAnimation::Begin(Phase p) {
     phase = p;
     elapsed = 0;
     startFrame = Time::FrameCount();
@@ -77,7 +77,7 @@ void PanelAnimation::Show() {
     if (phase == Phase::Idle || phase == Phase::Showing) CaptureRest();
     if (phase == Phase::Hiding) Restore();
     GetGameObject()->SetActive(true);
-    Start(Phase::Showing);
+    Begin(Phase::Showing);
     Apply(0);
     onShowStarted.Invoke();
 }
@@ -87,7 +87,7 @@ void PanelAnimation::Hide() {
     CaptureRest();
     if (phase == Phase::Showing) Restore();
     if (phase == Phase::Hiding) Restore();
-    Start(Phase::Hiding);
+    Begin(Phase::Hiding);
 }
 
 void PanelAnimation::Advance() {

@@ -43,7 +43,7 @@ public:
 
 private:
     enum class Phase { Idle, Showing, Hiding };
-    void Start(Phase p);
+    void Begin(Phase p);  // not Start: that is the behaviour message
     void CaptureRest();
     // Puts the panel at `shown` (0 hidden look, 1 rest look) for the phase's easing.
     void Apply(float progress);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 
 #include "tools/levelgen/LevelJson.h"
 
@@ -15,6 +16,48 @@ namespace {
 std::string Num(double v) { return levelgen::FloatText(static_cast<float>(v)); }
 
 std::string Quote(const std::string& s) { return Json(s).dump(); }
+
+// A field outside its allowed range; the text names the field and the range.
+struct FieldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Range(float lo, float hi) { return "[" + Num(lo) + ", " + Num(hi) + "]"; }
+std::string Range(int lo, int hi) { return "[" + std::to_string(lo) + ", " + std::to_string(hi) + "]"; }
+
+// A whole number in [lo, hi], checked before it is narrowed to int.
+int Int(const Json& v, const std::string& field, int lo, int hi) {
+    bool inRange = false;
+    if (v.is_number_unsigned()) {
+        inRange = v.get<uint64_t>() <= static_cast<uint64_t>(hi) && static_cast<int64_t>(v.get<uint64_t>()) >= lo;
+    } else if (v.is_number_integer()) {
+        inRange = v.get<int64_t>() >= lo && v.get<int64_t>() <= hi;
+    } else if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (std::isfinite(d) && d != std::trunc(d)) throw FieldError(field + ": " + v.dump() + " is not a whole number");
+        inRange = d >= lo && d <= hi;
+    } else {
+        throw FieldError(field + ": expected a whole number in " + Range(lo, hi) + ", got " + v.dump());
+    }
+    if (!inRange) throw FieldError(field + ": " + v.dump() + " is out of the allowed range " + Range(lo, hi));
+    if (v.is_number_float()) return static_cast<int>(v.get<double>());
+    return static_cast<int>(v.get<int64_t>());
+}
+
+// A finite number in [lo, hi], checked before it is narrowed to float.
+float Float(const Json& v, const std::string& field, float lo, float hi) {
+    if (!v.is_number()) throw FieldError(field + ": expected a number in " + Range(lo, hi) + ", got " + v.dump());
+    double d = v.get<double>();
+    if (!(d >= lo && d <= hi)) throw FieldError(field + ": " + v.dump() + " is out of the allowed range " + Range(lo, hi));
+    return static_cast<float>(d);
+}
+
+const Json& Field(const Json& object, const std::string& where, const char* key) {
+    if (!object.is_object()) throw FieldError(where + ": expected an object, got " + object.dump());
+    auto it = object.find(key);
+    if (it == object.end()) throw FieldError((where.empty() ? "" : where + ".") + key + " is missing");
+    return *it;
+}
 
 }  // namespace
 
@@ -43,22 +86,36 @@ bool ParseCrops(const std::string& text, std::vector<Crop>& out, std::string& er
 bool ParseWorld(const std::string& text, World& out, std::string& error) {
     auto j = Json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        error = "world: not a JSON object";
+        error = "world.json: not a JSON object";
         return false;
     }
     World w;
     try {
-        w.configVersion = j.at("configVersion").get<float>();
-        for (auto& m : j.at("maps")) w.maps.push_back({m.at("map").get<int>(), m.at("tiles").get<int>(), m.at("tail").get<float>()});
-        for (auto& [k, v] : j.at("revisions").items()) w.revisions[k] = v.get<int>();
-        w.chapters = j.at("chapters").get<std::vector<int>>();
-    } catch (const std::exception& e) {
-        error = std::string("world: ") + e.what();
+        w.configVersion = Float(Field(j, "", "configVersion"), "configVersion", 0, MaxConfigVersion);
+        const Json& maps = Field(j, "", "maps");
+        if (!maps.is_array() || maps.size() > static_cast<size_t>(MaxMaps))
+            throw FieldError("maps: expected a list of at most " + std::to_string(MaxMaps) + " maps");
+        for (size_t i = 0; i < maps.size(); ++i) {
+            std::string at = "maps[" + std::to_string(i) + "]";
+            const Json& m = maps[i];
+            w.maps.push_back({Int(Field(m, at, "map"), at + ".map", 1, MaxMaps),
+                              Int(Field(m, at, "tiles"), at + ".tiles", 1, MaxTiles),
+                              Float(Field(m, at, "tail"), at + ".tail", 0, MaxTail)});
+        }
+        const Json& revisions = Field(j, "", "revisions");
+        if (!revisions.is_object()) throw FieldError("revisions: expected an object");
+        for (auto& [k, v] : revisions.items()) w.revisions[k] = Int(v, "revisions." + k, 0, MaxRevision);
+        const Json& chapters = Field(j, "", "chapters");
+        if (!chapters.is_array()) throw FieldError("chapters: expected a list");
+        for (size_t i = 0; i < chapters.size(); ++i)
+            w.chapters.push_back(Int(chapters[i], "chapters[" + std::to_string(i) + "]", 1, MaxChapter));
+    } catch (const FieldError& e) {
+        error = std::string("world.json: ") + e.what();
         return false;
     }
     for (size_t i = 0; i < w.maps.size(); ++i)
         if (w.maps[i].map != static_cast<int>(i) + 1) {
-            error = "world: maps must be listed in order from 1";
+            error = "world.json: maps must be listed in order from 1";
             return false;
         }
     out = std::move(w);

@@ -20,6 +20,15 @@ struct MapInfo {
     int Levels() const { return map == 1 ? 190 : map == 2 ? 200 : 250; }
 };
 
+// The ranges world.json's fields are read in; a value outside is a build
+// error naming the field and its range. Nothing authored comes near them.
+constexpr int MaxMaps = 1000;
+constexpr int MaxTiles = 1000;
+constexpr float MaxTail = 1e6f;
+constexpr float MaxConfigVersion = 1e6f;
+constexpr int MaxRevision = 1000000;  // offered as version 23000 + revision
+constexpr int MaxChapter = 10000;
+
 struct World {
     float configVersion = 1;
     std::vector<MapInfo> maps;

@@ -10,6 +10,12 @@ namespace {
 
 std::string Text(int v) { return std::to_string(v); }
 
+// A list's size, clamped so a huge one still compares above every limit.
+template <class C>
+int Count(const C& c) {
+    return c.size() > 1000000 ? 1000000 : static_cast<int>(c.size());
+}
+
 }  // namespace
 
 std::string LevelValidator::FirstFailedRule(const PushConfigTest& level) {
@@ -19,6 +25,30 @@ std::string LevelValidator::FirstFailedRule(const PushConfigTest& level) {
 
     if (lists > MaxBoardLists)
         return "Board has " + Text(lists) + " lists, at most " + Text(MaxBoardLists) + " are allowed";
+
+    // Counts first, so nothing below loops over more than the limits allow.
+    const int stock = level.GameSetting.handCardCount;
+    if (stock < 0 || stock > MaxStockCards)
+        return "handCardCount " + Text(stock) + " is outside 0 to " + Text(MaxStockCards);
+    if (Count(docs.HandCardList) > MaxStockCards)
+        return "HandCardList has " + Text(Count(docs.HandCardList)) + " cards, at most " + Text(MaxStockCards) + " are allowed";
+    size_t boardCards = 0;
+    for (const auto& list : board) boardCards += list.CardList.size();
+    if (boardCards > static_cast<size_t>(MaxBoardCards))
+        return "Board has " + std::to_string(boardCards) + " cards, at most " + Text(MaxBoardCards) + " are allowed";
+    for (const auto& list : board)
+        for (const auto& card : list.CardList) {
+            if (Count(card.covers) > MaxCovers)
+                return "card " + Text(card.id) + " covers " + Text(Count(card.covers)) + " cards, at most " + Text(MaxCovers) +
+                       " are allowed";
+            if (Count(card.lockSuits) > MaxLockSuits)
+                return "card " + Text(card.id) + " has " + Text(Count(card.lockSuits)) + " lockSuits, at most " +
+                       Text(MaxLockSuits) + " are allowed";
+        }
+    if (Count(docs.Pairs) > MaxRopes)
+        return "Pairs has " + Text(Count(docs.Pairs)) + " ropes, at most " + Text(MaxRopes) + " are allowed";
+    if (Count(docs.task) > MaxTasks)
+        return "task has " + Text(Count(docs.task)) + " targets, at most " + Text(MaxTasks) + " are allowed";
 
     std::set<int> ids;
     for (const auto& list : board)
@@ -57,6 +87,7 @@ std::string LevelValidator::FirstFailedRule(const PushConfigTest& level) {
     const int balls = level.GameSetting.ballCardCount;
     if (balls > MaxBallCards)
         return "ballCardCount " + Text(balls) + " is above " + Text(MaxBallCards);
+    if (balls < 0) return "ballCardCount " + Text(balls) + " is below 0";
     const int listedBalls = static_cast<int>(docs.BallCardList.size());
     if (listedBalls > MaxBallCards)
         return "BallCardList has " + Text(listedBalls) + " cards, the basket holds at most " + Text(MaxBallCards);

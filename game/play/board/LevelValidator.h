@@ -14,6 +14,14 @@ public:
     static constexpr int MaxBoardLists = 4;
     static constexpr int MaxSmallLocks = 5;
     static constexpr int MaxBallCards = 12;
+    // Every other count that drives a loop or an allocation of the deal, far
+    // above what any authored level holds (at most 40 stock and 56 board cards).
+    static constexpr int MaxStockCards = 500;  // handCardCount and HandCardList
+    static constexpr int MaxBoardCards = 500;  // all board lists together
+    static constexpr int MaxCovers = 64;       // cards lying on one card
+    static constexpr int MaxLockSuits = 4;
+    static constexpr int MaxRopes = 64;
+    static constexpr int MaxTasks = 64;
 
     // The first rule the level breaks, as one line of text; empty when it keeps them all.
     static std::string FirstFailedRule(const PushConfigTest& level);

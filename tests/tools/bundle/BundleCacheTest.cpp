@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "engine/content/BundleCache.h"
@@ -23,7 +24,17 @@ std::string ReadAll(const fs::path& p) {
 // Serves one bundle, a page that is no bundle, and a body cut in the middle.
 class ContentHost {
 public:
-    explicit ContentHost(std::string bundleBytes) : bytes(std::move(bundleBytes)) {
+    explicit ContentHost(std::string bundleBytes, std::map<std::string, std::string> more = {})
+        : bytes(std::move(bundleBytes)), files(std::move(more)) {
+        // Any further file by name, /files/<name>.
+        server.Get(R"(/files/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            auto it = files.find(req.matches[1].str());
+            if (it == files.end()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(it->second, "application/octet-stream");
+        });
         server.Get("/bundles/scene2.ab", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
             res.set_content(bytes, "application/octet-stream");
@@ -53,6 +64,7 @@ public:
 
 private:
     std::string bytes;
+    std::map<std::string, std::string> files;
     httplib::Server server;
     std::thread thread;
     int port = 0;
@@ -120,4 +132,52 @@ TEST_F(Cache, InvalidAndCutDownloadsCacheNothing) {
     auto portal = BundleCache::FetchOrOpen(host->Url("/bundles/portal.ab"), 2);
     RunUntilDone(world, portal);
     EXPECT_EQ(portal->Error(), "Invalid bundle");
+}
+
+namespace {
+// 150 bytes whose zip directory claims 4 GiB for manifest.json.
+std::string Big32() {
+    const std::string hex =
+        "504b030414000000080000002100e7fe8e0e1a000000f0ffffff0d0000006d616e69666573742e6a736f6eab56ca4bcc4d55b252aa50d2514a2c2e"
+        "4e2d2956b28a8ead0500504b0102140314000000080000002100e7fe8e0e1a000000f0ffffff0d00000000000000000000008001000000006d616e"
+        "69666573742e6a736f6e504b050600000000010001003b000000450000000000";
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return out;
+}
+}  // namespace
+
+TEST_F(Cache, ADamagedBundleInABatchFailsAloneAndTheCacheKeepsItsLastGoodCopy) {
+    std::string good = ReadAll(packed);
+    ContentHost batch(good, {{"a.ab", good}, {"b.ab", good}, {"c.ab", good}});
+    auto earlier = BundleCache::FetchOrOpen(batch.Url("/files/b.ab"), 1);
+    ASSERT_TRUE(RunUntilDone(world, earlier));
+    ASSERT_TRUE(earlier->bundle) << earlier->Error();
+    earlier->bundle->Unload(true);
+
+    ContentHost damaged(good, {{"a.ab", good}, {"b.ab", Big32()}, {"c.ab", good}});
+    std::vector<std::shared_ptr<BundleFetchOp>> ops;
+    for (const char* name : {"a.ab", "b.ab", "c.ab"}) ops.push_back(BundleCache::FetchOrOpen(damaged.Url(std::string("/files/") + name), 2));
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            bool all = true;
+            for (auto& op : ops) all = all && op->IsDone();
+            if (!all) Http::Wait(5);
+            return all;
+        },
+        30));
+    ASSERT_TRUE(ops[0]->bundle) << ops[0]->Error();
+    ASSERT_TRUE(ops[2]->bundle) << ops[2]->Error();
+    EXPECT_TRUE(ops[0]->bundle->LoadAsset<TextAsset>("Level391"));
+    EXPECT_TRUE(ops[2]->bundle->LoadAsset<TextAsset>("Level391"));
+    EXPECT_FALSE(ops[1]->bundle);
+    EXPECT_EQ(ops[1]->Error(), "Invalid bundle");
+    EXPECT_FALSE(BundleCache::IsCached(damaged.Url("/files/b.ab"), 2));
+    EXPECT_FALSE(fs::exists(BundleCache::PathFor(damaged.Url("/files/b.ab"), 2) + ".part"));
+
+    // The earlier copy is still there and still opens.
+    ASSERT_TRUE(BundleCache::IsCached(damaged.Url("/files/b.ab"), 1));
+    auto again = BundleCache::FetchOrOpen(damaged.Url("/files/b.ab"), 1);
+    ASSERT_TRUE(RunUntilDone(world, again));
+    EXPECT_TRUE(again->bundle) << again->Error();
 }

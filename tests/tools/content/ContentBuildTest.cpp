@@ -204,6 +204,56 @@ TEST(Tables, CropRulesAndMapBoundaries) {
     EXPECT_EQ(errors[0], "crops: key crop2 holds a digit");
 }
 
+TEST(ContentBuild, AWorldFieldOutOfRangeFailsTheBuild) {
+    Copy c("world-range");
+    std::string text = Read(c.src / "world.json");
+    const std::string from = "\"maps/scene2.ab\": 1,";
+    auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "\"maps/scene2.ab\": 2147483647,");
+    Write(c.src / "world.json", text);
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "world.json: revisions.maps/scene2.ab: 2147483647 is out of the allowed range [0, 1000000]"))
+        << Errors(r);
+}
+
+TEST(Tables, EveryWorldNumberIsReadWithItsRangeChecked) {
+    const std::string good = R"({"configVersion":1.0,"maps":[{"map":1,"tiles":8,"tail":1080.0}],"chapters":[2],)"
+                             R"("revisions":{"album.ab":1}})";
+    World w;
+    std::string error;
+    ASSERT_TRUE(ParseWorld(good, w, error)) << error;
+    EXPECT_EQ(w.Version("album.ab"), 23001);
+    struct Case {
+        std::string from, to, error;
+    };
+    const Case cases[] = {
+        {R"("album.ab":1)", R"("album.ab":2147483647)", "world.json: revisions.album.ab: 2147483647 is out of the allowed range"},
+        {R"("tiles":8)", R"("tiles":-2147483648)", "world.json: maps[0].tiles: -2147483648 is out of the allowed range [1, 1000]"},
+        {R"("tiles":8)", R"("tiles":1e10)", "world.json: maps[0].tiles: 10000000000.0 is out of the allowed range"},
+        {R"("tiles":8)", R"("tiles":18446744073709551615)", "maps[0].tiles: 18446744073709551615 is out of the allowed range"},
+        {R"("tiles":8)", R"("tiles":2147483647080.0)", "world.json: maps[0].tiles: 2147483647080.0 is out of the allowed range"},
+        {R"("tiles":8)", R"("tiles":2.5)", "world.json: maps[0].tiles: 2.5 is not a whole number"},
+        {R"("tiles":8)", R"("tiles":"8")", "world.json: maps[0].tiles: expected a whole number in [1, 1000], got \"8\""},
+        {R"("map":1)", R"("map":1e10)", "world.json: maps[0].map: 10000000000.0 is out of the allowed range"},
+        {R"("chapters":[2])", R"("chapters":[2,1e10])", "world.json: chapters[1]: 10000000000.0 is out of the allowed range"},
+        {R"("configVersion":1.0)", R"("configVersion":1e39)", "world.json: configVersion: 1e+39 is out of the allowed range"},
+        {R"("tail":1080.0)", R"("tail":-1)", "world.json: maps[0].tail: -1 is out of the allowed range"},
+        {R"("tail":1080.0)", R"("tile":1080.0)", "world.json: maps[0].tail is missing"},
+    };
+    for (const auto& c : cases) {
+        std::string text = good;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        SCOPED_TRACE(text);
+        World out;
+        out.configVersion = 9;
+        EXPECT_FALSE(ParseWorld(text, out, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(out.configVersion, 9);
+    }
+}
+
 TEST(Tables, LevelButtonsFormAZigZagBand) {
     MapInfo map1{1, 8, 1080};
     auto pts = LevelMapPoints(map1);

@@ -74,11 +74,37 @@ TEST(LevelFile, AbsentKeysReadAsDefaultsAndUnknownKeysAreIgnored) {
 // One level per rule: each is rejected with a line naming the file and the rule, and nothing is dealt.
 TEST(LevelFile, RejectsEveryBrokenRuleWithALogLineAndNoDeal) {
     struct Case {
-        const char* name;
-        const char* json;
-        const char* reason;
+        std::string name;
+        std::string json;
+        std::string reason;
     };
+    // n copies of an item, comma separated.
+    auto many = [](int n, const std::string& item) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += (i ? "," : "") + item;
+        return out;
+    };
+    std::string cardsOf501;
+    for (int i = 0; i < 501; ++i) cardsOf501 += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + ",\"type\":2}";
+    const std::string oneCard = R"("Board":[{"CardList":[{"id":1,"type":2}]}])";
     const Case cases[] = {
+        {"two billion stock cards", R"({"GameSetting":{"handCardCount":2000000000},"GameDocuments":{)" + oneCard + "}}",
+         "handCardCount 2000000000 is outside 0 to 500"},
+        {"negative stock", R"({"GameSetting":{"handCardCount":-1},"GameDocuments":{)" + oneCard + "}}",
+         "handCardCount -1 is outside 0 to 500"},
+        {"501 listed stock cards",
+         R"({"GameSetting":{"handCardCount":10},"GameDocuments":{"HandCardList":[)" + many(501, "{}") + "]," + oneCard + "}}",
+         "HandCardList has 501 cards, at most 500"},
+        {"501 board cards", R"({"GameDocuments":{"Board":[{"CardList":[)" + cardsOf501 + "]}]}}", "Board has 501 cards, at most 500"},
+        {"65 covers", R"({"GameDocuments":{"Board":[{"CardList":[{"id":1,"type":2,"covers":[)" + many(65, "1") + "]}]}]}}",
+         "card 1 covers 65 cards, at most 64"},
+        {"five lock suits", R"({"GameDocuments":{"Board":[{"CardList":[{"id":1,"type":15,"lockSuits":[1,2,3,4,1]}]}]}})",
+         "card 1 has 5 lockSuits, at most 4"},
+        {"65 ropes", R"({"GameDocuments":{"Pairs":[)" + many(65, R"({"A":1,"B":1})") + "]," + oneCard + "}}",
+         "Pairs has 65 ropes, at most 64"},
+        {"65 targets", R"({"GameDocuments":{"task":[)" + many(65, "{}") + "]," + oneCard + "}}", "task has 65 targets, at most 64"},
+        {"negative balls", R"({"GameSetting":{"ballCardCount":-3},"GameDocuments":{)" + oneCard + "}}",
+         "ballCardCount -3 is below 0"},
         {"not JSON", R"({"GameDocuments":{"Board":[)", "is not readable"},
         {"wrong type", R"({"GameSetting":{"handCardCount":"many"}})", "is not readable"},
         {"duplicate id", R"({"GameDocuments":{"Board":[{"CardList":[{"id":4,"type":2}]},{"CardList":[{"id":4,"type":2}]}]}})",
@@ -118,7 +144,7 @@ TEST(LevelFile, RejectsEveryBrokenRuleWithALogLineAndNoDeal) {
         level.GameSetting.handCardCount = 77;
         EXPECT_FALSE(LevelFile::Read(c.json, "Level400", level));
         EXPECT_EQ(level.GameSetting.handCardCount, 77) << "a rejected file leaves the record as it was";
-        EXPECT_TRUE(eng::Log::Contains(std::string("Level file Level400 ") + (std::string(c.reason) == "is not readable" ? "" : "rejected: ") +
+        EXPECT_TRUE(eng::Log::Contains(std::string("Level file Level400 ") + (c.reason == "is not readable" ? "" : "rejected: ") +
                            c.reason));
         EXPECT_FALSE(scene.LoadAndDeal(c.json));
         EXPECT_TRUE(scene.model->fieldCard.Empty());
@@ -130,7 +156,7 @@ TEST(LevelFile, TheRulesAllowWhatTheyDoNotForbid) {
     eng::test::World world;
     PushConfigTest level;
     // Four lists, locks on the three leading ones with five small locks, twelve balls.
-    EXPECT_TRUE(LevelFile::Read(R"({"GameSetting":{"gameModel":2,"ballCardCount":12},"GameDocuments":{"Board":[
+    EXPECT_TRUE(LevelFile::Read(R"({"GameSetting":{"gameModel":2,"handCardCount":500,"ballCardCount":12},"GameDocuments":{"Board":[
         {"CardList":[{"id":1,"type":15,"lockSuits":[1,3]}],"LockList":[{"point":1},{"point":2},{"point":3},{"point":4},{"point":1}]},
         {"CardList":[{"id":2,"type":2,"covers":[1]}],"LockList":[{"point":1}]},
         {"CardList":[{"id":3,"type":2}],"LockList":[{"point":1}]},
