@@ -5,6 +5,7 @@
 #include "game/animation/InterfaceCtrl.h"
 #include "game/core/Jsons.h"
 #include "game/core/Timer.h"
+#include "game/events/PiggyBank.h"
 #include "game/farm/CropManager.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
@@ -33,6 +34,10 @@ void Ctrl::Awake() {
     _instance = eng::Ref<Ctrl>(this);
     if (!fromScene) return;
     if (auto view = eng::GameObject::FindWithTag("View")) MyUIManager = view->GetComponent<game::MyUIManager>();
+}
+
+void Ctrl::Start() {
+    if (fromScene) PiggyBank::RereshLevel();
 }
 
 void Ctrl::OnDestroy() {

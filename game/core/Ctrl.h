@@ -52,6 +52,8 @@ public:
     void Control(bool on);
 
     void Awake() override;
+    // The hub's start action: the piggy-bank level is re-placed from the saved state.
+    void Start() override;
     void OnDestroy() override;
     void VisitRefs(eng::RefVisitor& v) override;
 

@@ -13,4 +13,6 @@ void PiggyBank::LoadData() {
     target2 = DataFile::Load<int>("PiggyBankTarget2", 0);
 }
 
+void PiggyBank::RereshLevel() {}
+
 }  // namespace game

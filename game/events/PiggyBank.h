@@ -15,6 +15,9 @@ public:
 
     // Reads the bank's keys from the save file.
     static void LoadData();
+    // Re-places or ends the bank's map level from the saved state; once, when
+    // the controller hub starts. The placement rules come with the bank itself.
+    static void RereshLevel();
 };
 
 }  // namespace game
