@@ -122,7 +122,7 @@ public:
     struct PendingCall {
         Ref<Behaviour> target;
         std::string name;
-        double due;
+        int64_t dueMicros;  // game time in whole microseconds
         uint64_t seq;
         int frame;
     };
@@ -146,7 +146,7 @@ private:
     void Cleanup(Object* o);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     void DetachAndFree(GameObject* go);
-    void SwitchScene();
+    bool SwitchScene();
     void Teardown();
     void CompactBehaviours();
 
