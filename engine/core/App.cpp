@@ -147,7 +147,8 @@ void App::StartAndUpdate() {
     // the step began; one woken during the pass starts in the next frame,
     // wherever its slot lies. The registry only grows during the step.
     const size_t n = behaviours.size();
-    std::vector<size_t> due;
+    std::vector<size_t>& due = startDue;
+    due.clear();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours[i];
         if (b && !b->started && b->awoken && b->IsActiveAndEnabled()) due.push_back(i);

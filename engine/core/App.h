@@ -176,6 +176,7 @@ private:
     std::vector<AsyncLoad> asyncLoads;
 
     std::vector<Behaviour*> behaviours;
+    std::vector<size_t> startDue;  // step 6's snapshot of the components due to start
     bool behavioursDirty = false;
     std::vector<std::shared_ptr<detail::Anchor>> destroyQueue;
     std::vector<GameObject*> builtObjects;

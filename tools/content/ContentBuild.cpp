@@ -12,6 +12,7 @@
 
 #include "engine/content/Png.h"
 #include "tools/bundle/Packer.h"
+#include "tools/content/Animators.h"
 #include "tools/content/Localization.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/Tables.h"
@@ -426,6 +427,16 @@ struct Builder {
         }
     }
 
+    // ---------- animator controllers ----------
+
+    void Animators() {
+        std::map<std::string, std::string> controllers;
+        std::vector<std::string> errors;
+        CheckAnimators((src / "animators").string(), controllers, errors);
+        for (auto& e : errors) Error(e);
+        for (auto& [name, text] : controllers) Write("resources/" + name + ".json", text);
+    }
+
     void Write(const std::string& rel, const std::string& text) {
         if (!WriteText(out / rel, text)) Error("cannot write " + (out / rel).string());
         else result.written.push_back(rel);
@@ -437,6 +448,7 @@ struct Builder {
         SetPlaceholderSizes(&spriteSize);
         CheckLevels();
         Tables();
+        Animators();
         Bundles();
         SetPlaceholderSizes(nullptr);
         if (opt.updateLock) {
