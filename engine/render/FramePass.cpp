@@ -341,12 +341,14 @@ struct Hierarchy {
         if (!go->ActiveSelf()) return;
         int index = counter++;
         order[go] = index;
-        const bool ui = static_cast<bool>(go->GetComponent<UIParticle>());
         for (auto& c : go->Components()) {
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->Enabled()) sprites.push_back({sr, index});
-            // Systems a UIParticle draws go with the UI.
-            if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && ps->Enabled() && !ui && withParticles)
-                sprites.push_back({nullptr, index, ps});
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
+                if (sr->Enabled()) sprites.push_back({sr, index});
+            } else if (withParticles) {
+                // Systems a UIParticle draws go with the UI.
+                auto* ps = dynamic_cast<ParticleSystem*>(c.get());
+                if (ps && ps->Enabled() && !go->GetComponent<UIParticle>()) sprites.push_back({nullptr, index, ps});
+            }
         }
         for (auto& child : go->Children()) Visit(child.get(), counter);
     }
