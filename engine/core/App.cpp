@@ -492,13 +492,21 @@ bool App::HasCalls(const Behaviour* b, const std::string* name) const {
 }
 
 void App::RunCalls() {
-    // Due once the frame's time is within 1 us of the due time; the due ones
-    // fire by due time, equal due times in scheduling order.
+    // Due once the frame's time is within 1 us of the due time. The due ones
+    // fire by due time; due times within 1 us of the earliest of a run are
+    // one moment and fire in scheduling order.
     const int64_t now = Micros(time.time);
     std::vector<std::pair<int64_t, uint64_t>> due;
     for (auto& c : calls)
         if (c.frame < time.frameCount && now >= c.dueMicros - 1) due.emplace_back(c.dueMicros, c.seq);
     std::sort(due.begin(), due.end());
+    for (size_t i = 0; i < due.size();) {
+        size_t j = i;
+        while (j < due.size() && due[j].first <= due[i].first + 1) ++j;
+        std::sort(due.begin() + static_cast<std::ptrdiff_t>(i), due.begin() + static_cast<std::ptrdiff_t>(j),
+                  [](auto& a, auto& b) { return a.second < b.second; });
+        i = j;
+    }
     for (auto& [when, id] : due) {
         (void)when;
         auto it = std::find_if(calls.begin(), calls.end(), [id = id](const PendingCall& c) { return c.seq == id; });

@@ -86,6 +86,23 @@ TEST_F(FrameOrder, CallsDueAtOneMomentFireInSchedulingOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"A@13"}));
 }
 
+TEST_F(FrameOrder, CallsRoundedOneMicrosecondApartAreOneMoment) {
+    // 1/60 s frames: A asks for 0.05 s in frame 1, B for 1/30 s in frame 2.
+    // Both mean frame 4's time; rounded they lie 1 us apart (B earlier), and
+    // fire in scheduling order.
+    auto a = GameObject::Create("a")->AddComponent<Fire>();
+    auto b = GameObject::Create("b")->AddComponent<Fire>();
+    a->label = "A", b->label = "B";
+    a->onUpdate = [](Fire& f) {
+        if (Time::FrameCount() == 1) f.Invoke("Fire", 0.05f);
+    };
+    b->onUpdate = [](Fire& f) {
+        if (Time::FrameCount() == 2) f.Invoke("Fire", 1.f / 30);
+    };
+    world.StepFrames(4, 1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"A@4", "B@4"}));
+}
+
 TEST_F(FrameOrder, ComponentWokenDuringTheStartPassStartsNextFrameInEitherSlotOrder) {
     for (bool wokenIsOlder : {true, false}) {
         SCOPED_TRACE(wokenIsOlder ? "woken component in an earlier slot" : "woken component in a later slot");
