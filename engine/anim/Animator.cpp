@@ -134,6 +134,8 @@ float Animator::NormalizedTime() const {
 void Animator::Advance(float dt) {
     float step = dt * speed;
     if (!(step > 0)) return;  // time scale 0 (or speed 0) freezes the state
+    // A handler may replace the controller: the one being walked stays alive.
+    const std::shared_ptr<const AnimatorController> keep = controller;
     const AnimatorState* s = Current();
     if (!s) return;
     for (auto& t : s->transitions) {

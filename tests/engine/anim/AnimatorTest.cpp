@@ -135,3 +135,23 @@ TEST_F(AnimatorTest, ControllerProblemsAreReportedAndUnknownStatesWarn) {
     for (auto& l : world.Logs()) warned |= l.text.find("state 'nowhere' not found") != std::string::npos;
     EXPECT_TRUE(warned);
 }
+
+TEST_F(AnimatorTest, AHandlerMayPlayAnotherStateOrReplaceTheController) {
+    struct Swapper : Behaviour {
+        Ref<Animator> animator;
+        int calls = 0;
+        void FallAni() {
+            ++calls;
+            animator->SetController(AnimatorController::Parse(R"({"states": [{"name": "other", "duration": 1}]})"));
+        }
+        static void Declare(Methods<Swapper> m) { m.Call("FallAni", &Swapper::FallAni); }
+    };
+    auto swapper = mirror->GetGameObject()->AddComponent<Swapper>();
+    swapper->animator = animator;
+    animator->Play("fall", -1, 0.9f);
+    world.Step(0.1);  // FallAni at 0.5 replaces the controller; the rest of the advance is dropped
+    EXPECT_EQ(swapper->calls, 1);
+    EXPECT_EQ(animator->CurrentState(), "other");
+    world.Step(0.1);
+    EXPECT_EQ(swapper->calls, 1);
+}
