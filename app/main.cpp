@@ -13,10 +13,10 @@
 
 #include "app/AppLifecycle.h"
 #include "app/AppOptions.h"
-#include "app/DemoScene.h"
 #include "engine/app/AppSettings.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/sdk/StandIns.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,6 +26,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/save/SaveFile.h"
+#include "game/core/GameScenes.h"
 
 #if QB_WITH_SDL
 #include <SDL2/SDL.h>
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         eng::App app;
+        eng::sdk::Install();  // the Android bridge and the SDK stand-ins
         eng::SaveFile::SetPersistentFolder(eng::Application::PersistentDataPath());
         eng::Http::SetAllowedFileRoots({eng::Application::PersistentDataPath(), eng::Application::FilesPath(),
                                         eng::Application::TemporaryCachePath(), eng::Application::StreamingAssetsPath(),
@@ -237,11 +239,11 @@ int main(int argc, char** argv) {
         eng::DontDestroyOnLoad(lifecycle.Get());
         lifecycle->AddComponent<app::AppLifecycle>();
 
+        eng::Log::Info(std::string("renderer ") + render.GetRenderer().Name() + ", audio " + audio);
+        // The game starts in its first scene, which goes on through the loading scene to the main scene.
+        game::GameScenes::Register();
         std::string scene = eng::Settings::Get<std::string>("app.scene", "");
-        if (scene.empty() || !app.HasScene(scene)) {
-            app::RegisterDemoScene(render.GetRenderer().Name(), audio);
-            scene = app::kDemoScene;
-        }
+        if (scene.empty() || !app.HasScene(scene)) scene = game::GameScenes::first;
         app.LoadScene(scene);
 
         int frames = 0;

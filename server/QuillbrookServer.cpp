@@ -124,6 +124,7 @@ struct QuillbrookServer::Impl {
             ReplyError(res, 500, "server error");
         });
         context = std::make_unique<RouteContext>(RouteContext{options, content, saves, gifts, PublicBase()});
+        http.set_keep_alive_max_count(static_cast<size_t>(std::max(1, options.keepAliveRequests)));
         AddContentRoutes(http, *context);
         AddCloudSaveRoutes(http, *context);
         AddGiftRoutes(http, *context);

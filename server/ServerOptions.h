@@ -15,6 +15,7 @@ struct ServerOptions {
     std::string publicBase;             // origin put into served URLs; empty: http://<host>:<port>
     bool debug = false;                 // enables the debug-only routes
     std::size_t maxSaveBytes = 1 << 20; // largest cloud save accepted
+    int keepAliveRequests = 5;          // requests per connection; the last answer closes it
 };
 
 // Reads "--port N --content DIR --db FILE --public-base URL --host H --debug"

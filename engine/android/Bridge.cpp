@@ -62,6 +62,11 @@ Bridge::Bridge() {
         RecordIntent(view);
     });
     worker = std::make_unique<UiWorker>();
+    // Exact frames for the UI worker: work posted during frame k is stamped
+    // with frame k's game time and has run before frame k+1's step 3.
+    UiThread::PublishGameTime(App::Current().time.time);
+    App::Current().AddHook(FrameStep::Time, 1000, [] { UiThread::PublishGameTime(App::Current().time.time); });
+    App::Current().AddHook(FrameStep::Services, -1000, [this] { worker->RunAndWait([] {}); });
 }
 
 Bridge::~Bridge() {

@@ -1,5 +1,6 @@
 #include "engine/android/UiThread.h"
 
+#include <atomic>
 #include <memory>
 
 #include "engine/android/Bridge.h"
@@ -7,6 +8,22 @@
 #include "engine/core/Guard.h"
 
 namespace eng::android {
+namespace {
+std::atomic<double> publishedTime{0};
+thread_local bool hasStamp = false;
+thread_local double currentStamp = 0;
+
+// Runs one item with its stamp visible to UiThread::GameTime().
+void RunStamped(const std::function<void()>& work, double stamp) {
+    bool hadStamp = hasStamp;
+    double previous = currentStamp;
+    hasStamp = true;
+    currentStamp = stamp;
+    Guard::Run("UI thread", "work", work);
+    hasStamp = hadStamp;
+    currentStamp = previous;
+}
+}  // namespace
 
 UiWorker::UiWorker() : thread([this] { Loop(); }) {}
 
@@ -21,15 +38,16 @@ void UiWorker::Stop() {
 }
 
 void UiWorker::Post(std::function<void()> work) {
+    double stamp = UiThread::GameTime();
     {
         std::lock_guard lock(mutex);
         if (!stopped) {
-            queue.push_back(std::move(work));
+            queue.push_back({std::move(work), stamp});
             cv.notify_all();
             return;
         }
     }
-    Guard::Run("UI thread", "work after stop", work);
+    RunStamped(work, stamp);
 }
 
 void UiWorker::RunAndWait(std::function<void()> work) {
@@ -39,7 +57,7 @@ void UiWorker::RunAndWait(std::function<void()> work) {
         inline_ = inline_ || stopped;
     }
     if (inline_) {
-        Guard::Run("UI thread", "work", work);
+        RunStamped(work, UiThread::GameTime());
         return;
     }
     auto done = std::make_shared<ManualResetEvent>();
@@ -57,7 +75,7 @@ size_t UiWorker::Pending() const {
 
 void UiWorker::Loop() {
     for (;;) {
-        std::function<void()> work;
+        Item item;
         {
             std::unique_lock lock(mutex);
             cv.wait(lock, [this] { return stopping || !queue.empty(); });
@@ -66,10 +84,10 @@ void UiWorker::Loop() {
                 stopped = true;
                 return;
             }
-            work = std::move(queue.front());
+            item = std::move(queue.front());
             queue.pop_front();
         }
-        Guard::Run("UI thread", "work", work);
+        RunStamped(item.work, item.stamp);
     }
 }
 
@@ -91,6 +109,8 @@ bool IsUiThread() {
 void Drain() {
     RunAndWait([] {});
 }
+double GameTime() { return hasStamp ? currentStamp : publishedTime.load(); }
+void PublishGameTime(double time) { publishedTime.store(time); }
 }  // namespace UiThread
 
 }  // namespace eng::android

@@ -21,6 +21,7 @@ public:
     UiWorker(const UiWorker&) = delete;
     UiWorker& operator=(const UiWorker&) = delete;
 
+    // The work is stamped with the game time of the frame it is posted in.
     void Post(std::function<void()> work);
     bool IsWorkerThread() const { return std::this_thread::get_id() == thread.get_id(); }
     // Posts and blocks until the work ran (inline when called on the worker).
@@ -29,9 +30,13 @@ public:
 
 private:
     void Loop();
+    struct Item {
+        std::function<void()> work;
+        double stamp;
+    };
     mutable std::mutex mutex;
     std::condition_variable cv;
-    std::deque<std::function<void()>> queue;
+    std::deque<Item> queue;
     bool stopping = false;
     bool stopped = false;
     std::thread thread;
@@ -44,6 +49,10 @@ void RunAndWait(std::function<void()> work);
 bool IsUiThread();
 // Blocks until everything posted so far has run.
 void Drain();
+// The game time of the frame the running work was posted in (on a worker),
+// else the game time of the current frame. The bridge publishes it in step 1.
+double GameTime();
+void PublishGameTime(double time);
 }  // namespace UiThread
 
 }  // namespace eng::android

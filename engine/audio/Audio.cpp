@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/Application.h"
 #include "engine/audio/null/RecordingBackend.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -49,7 +50,32 @@ Ref<AudioClip> AudioService::Clip(const std::string& name) {
         clips.emplace_back(name, ref);
         return ref;
     }
+    std::string streamed = Audio::ResolveStreamingSound("Audio/" + name + ".mp3");
+    if (!streamed.empty()) {
+        std::ifstream f(streamed, std::ios::binary);
+        auto clip = std::make_unique<AudioClip>();
+        clip->data.assign(std::istreambuf_iterator<char>(f), {});
+        clip->format = std::filesystem::path(streamed).extension().string().substr(1);
+        clip->SetName(name);
+        Ref<AudioClip> ref(clip.get());
+        owned.push_back(std::move(clip));
+        clips.emplace_back(name, ref);
+        return ref;
+    }
     return {};
+}
+
+std::string Audio::ResolveStreamingSound(const std::string& relativePath) {
+    if (relativePath.empty() || relativePath.front() == '/' || relativePath.find("..") != std::string::npos) return "";
+    std::filesystem::path base = std::filesystem::path(Application::StreamingAssetsPath()) / relativePath;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(base, ec)) return base.string();
+    for (const char* ext : {".ogg", ".wav"}) {
+        auto p = base;
+        p.replace_extension(ext);
+        if (std::filesystem::is_regular_file(p, ec)) return p.string();
+    }
+    return "";
 }
 
 float Audio::ClipLength(const AudioClip& clip) {

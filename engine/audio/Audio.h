@@ -48,7 +48,8 @@ public:
     const std::vector<AudioEvent>& Events() const { return events; }
     void ClearEvents() { events.clear(); }
 
-    // Clips by name: registered ones first, then "<resources>/Audio/<name>.(mp3|ogg|wav)".
+    // Clips by name: registered ones first, then "<resources>/Audio/<name>.(mp3|ogg|wav)",
+    // then the streaming assets' "Audio/<name>" (see ResolveStreamingSound).
     void RegisterClip(const std::string& name, Ref<AudioClip> clip);
     Ref<AudioClip> Clip(const std::string& name);
 
@@ -63,6 +64,10 @@ namespace Audio {
 inline Ref<AudioClip> Clip(const std::string& name) { return AudioService::Get().Clip(name); }
 // Seconds of a clip: its stated length, else what its header tells (wav), else 1 s.
 float ClipLength(const AudioClip& clip);
+// The file a sound path relative to streaming assets names ("Audio/50.mp3"):
+// the path itself when it exists, else the same stem as .ogg, then .wav (a
+// recorded .ogg wins over the synthesized .wav); "" when none exists.
+std::string ResolveStreamingSound(const std::string& relativePath);
 }  // namespace Audio
 
 class AudioSource : public Behaviour {

@@ -59,15 +59,16 @@ public:
         return false;
     }
 
-    void Invoke(A... args) {
+    // False when a listener threw (it was logged and the others still ran).
+    bool Invoke(A... args) {
         auto snap = Snapshot();
-        bool pruned = false;
+        bool pruned = false, allReturned = true;
         for (auto& e : *snap) {
             if (e.anchor && !e.anchor->object) {
                 pruned = true;
                 continue;
             }
-            Guard::Call("listener", "event", [&] { e.call(args...); });
+            allReturned = Guard::Call("listener", "event", [&] { e.call(args...); }) && allReturned;
         }
         if (pruned) {
             std::lock_guard lock(mutex);
@@ -75,6 +76,7 @@ public:
             std::erase_if(*next, [](const Entry& e) { return e.anchor && !e.anchor->object; });
             listeners = next;
         }
+        return allReturned;
     }
 
     // Rebinds object listeners whose target lies in a copied subtree.

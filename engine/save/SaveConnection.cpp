@@ -129,6 +129,27 @@ void SaveConnection::Remove(const std::string& key) {
     if (rc != SQLITE_DONE) Fail(rc, "cannot write", true);
 }
 
+// ---- batched saves --------------------------------------------------------------
+
+void SaveConnection::Begin() {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(rc, "cannot begin a batched save", true);
+}
+
+void SaveConnection::Commit() {
+    int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Rollback();
+        Fail(rc, "cannot commit a batched save", true);
+    }
+}
+
+void SaveConnection::Rollback() {
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// -----------------------------------------------------------------------------------
+
 int SaveConnection::CheckpointAndClose() {
     Finalize();
     int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

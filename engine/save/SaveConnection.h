@@ -29,6 +29,11 @@ public:
     void Put(const std::string& key, const StoredValue& value);
     void Remove(const std::string& key);
 
+    // ---- batched saves: one transaction around several writes ----
+    void Begin();
+    void Commit();
+    void Rollback();  // never throws
+
     // Copies the log into the database file, truncates the log and closes.
     // Returns the SQLite result of the checkpoint (SQLITE_OK is 0).
     int CheckpointAndClose();

@@ -1,5 +1,6 @@
 #include "engine/save/SaveFile.h"
 
+#include <exception>
 #include <mutex>
 
 #include "engine/io/File.h"
@@ -97,5 +98,33 @@ bool RestoreBackup(const std::string& file) {
 }
 
 void CloseAll() { SaveStore::Instance().CloseAll(); }
+
+// ---- batched saves ---------------------------------------------------------------
+
+Batch::Batch(const std::string& file) : path(ResolvePath(file)), exceptions(std::uncaught_exceptions()) {
+    SaveStore::Instance().BeginBatch(path);
+}
+
+Batch::~Batch() noexcept(false) {
+    if (!open) return;
+    bool unwinding = std::uncaught_exceptions() > exceptions;
+    if (unwinding) {
+        try {
+            End(false);
+        } catch (...) {
+        }
+        return;
+    }
+    End(true);
+}
+
+void Batch::Commit() { End(true); }
+void Batch::Rollback() { End(false); }
+
+void Batch::End(bool commit) {
+    if (!open) return;
+    open = false;
+    SaveStore::Instance().EndBatch(path, commit);
+}
 
 }  // namespace eng::SaveFile

@@ -90,4 +90,27 @@ bool RestoreBackup(const std::string& file = DefaultFile);
 
 void CloseAll();
 
+// ---- batched saves ----
+// Every Save and DeleteKey on the file while a Batch lives is one transaction:
+// committed when the batch ends normally (or at Commit), rolled back when it
+// ends by an exception or at Rollback; so the keys are stored together or
+// not at all. A batch holds the store for its thread; nested batches of one
+// file join the outer one (any rollback rolls the whole back). File
+// operations on the file throw IoError while a batch is open.
+class Batch {
+public:
+    explicit Batch(const std::string& file = DefaultFile);
+    ~Batch() noexcept(false);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    void Commit();
+    void Rollback();
+
+private:
+    void End(bool commit);
+    std::string path;
+    int exceptions;
+    bool open = true;
+};
+
 }  // namespace eng::SaveFile

@@ -108,7 +108,7 @@ void SaveStore::Write(const std::string& path, const std::string& key, const Sto
     try {
         c->Put(key, value);
     } catch (...) {
-        connections.erase(Normalize(path));
+        DropConnection(Normalize(path));
         throw;
     }
 }
@@ -120,7 +120,7 @@ void SaveStore::Erase(const std::string& path, const std::string& key) {
     try {
         c->Remove(key);
     } catch (...) {
-        connections.erase(Normalize(path));
+        DropConnection(Normalize(path));
         throw;
     }
 }
@@ -128,6 +128,7 @@ void SaveStore::Erase(const std::string& path, const std::string& key) {
 void SaveStore::Detach(const std::string& path, fs::FileOp op) {
     std::lock_guard lock(mutex);
     std::string key = Normalize(path);
+    if (batches.count(key)) throw IoError("SaveFile: '" + path + "' has a batched save open");
     int rc = SQLITE_OK;
     auto it = connections.find(key);
     if (it != connections.end()) {
@@ -156,11 +157,75 @@ void SaveStore::Detach(const std::string& path, fs::FileOp op) {
 
 void SaveStore::CloseAll() {
     std::lock_guard lock(mutex);
-    for (auto& [key, c] : connections) {
-        int rc = c->CheckpointAndClose();
-        if (rc != SQLITE_OK) Log::Warning("SaveFile: checkpoint of '" + key + "' failed: " + sqlite3_errstr(rc));
+    for (auto it = connections.begin(); it != connections.end();) {
+        if (batches.count(it->first)) {
+            // Closing would roll the open batch back: it stays open.
+            Log::Warning("SaveFile: '" + it->first + "' has a batched save open; left open");
+            ++it;
+            continue;
+        }
+        int rc = it->second->CheckpointAndClose();
+        if (rc != SQLITE_OK) Log::Warning("SaveFile: checkpoint of '" + it->first + "' failed: " + sqlite3_errstr(rc));
+        it = connections.erase(it);
     }
-    connections.clear();
+}
+
+// ---- batched saves ---------------------------------------------------------------
+
+void SaveStore::DropConnection(const std::string& key) {
+    // Closing a connection rolls back what it had not committed.
+    connections.erase(key);
+    if (auto b = batches.find(key); b != batches.end()) b->second.failed = true;
+}
+
+void SaveStore::BeginBatch(const std::string& path) {
+    mutex.lock();  // held until the matching EndBatch
+    try {
+        std::string key = Normalize(path);
+        auto& b = batches[key];
+        if (b.depth++ > 0) return;
+        try {
+            Open(path, true)->Begin();
+        } catch (...) {
+            batches.erase(key);
+            connections.erase(key);
+            throw;
+        }
+    } catch (...) {
+        mutex.unlock();
+        throw;
+    }
+}
+
+void SaveStore::EndBatch(const std::string& path, bool commit) {
+    struct Unlock {
+        std::recursive_mutex& m;
+        ~Unlock() { m.unlock(); }
+    } unlock{mutex};
+    std::string key = Normalize(path);
+    auto b = batches.find(key);
+    if (b == batches.end()) return;
+    if (!commit) b->second.failed = true;
+    if (--b->second.depth > 0) return;
+    bool failed = b->second.failed;
+    batches.erase(b);
+    SaveConnection* c = Find(key);
+    if (!c) return;
+    if (failed) {
+        c->Rollback();
+        return;
+    }
+    try {
+        c->Commit();
+    } catch (...) {
+        connections.erase(key);
+        throw;
+    }
+}
+
+bool SaveStore::InBatch(const std::string& path) {
+    std::lock_guard lock(mutex);
+    return batches.count(Normalize(path)) > 0;
 }
 
 size_t SaveStore::OpenCount() {

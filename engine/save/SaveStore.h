@@ -31,6 +31,14 @@ public:
     void Write(const std::string& path, const std::string& key, const StoredValue& value);
     void Erase(const std::string& path, const std::string& key);
 
+    // ---- batched saves ----
+    // Opens one transaction on path (creating the file when needed) and holds
+    // the store for the calling thread until EndBatch; nested batches of one
+    // path join the outer one. EndBatch(commit = false) rolls back.
+    void BeginBatch(const std::string& path);
+    void EndBatch(const std::string& path, bool commit);
+    bool InBatch(const std::string& path);
+
     // Checkpoints and closes the connection of path (also one a crashed run
     // left behind in a -wal file), so the database file alone holds the state.
     // For a Write the -wal and -shm files are removed as well, so nothing stale
@@ -50,6 +58,12 @@ private:
 
     std::recursive_mutex mutex;
     std::map<std::string, std::unique_ptr<SaveConnection>> connections;
+    struct Batch {
+        int depth = 0;
+        bool failed = false;  // a write failed: the transaction is gone
+    };
+    std::map<std::string, Batch> batches;
+    void DropConnection(const std::string& key);
 };
 
 }  // namespace eng

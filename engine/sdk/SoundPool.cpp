@@ -11,7 +11,9 @@ namespace eng::sdk {
 void SoundPool::CreatePool(int n) { maxStreams = n > 0 ? n : 1; }
 
 int SoundPool::Load(const std::string& relativePath) {
-    std::filesystem::path p = std::filesystem::path(Settings::Get<std::string>("paths.streaming", "")) / relativePath;
+    // "Audio/<id>.mp3" plays the clip's .ogg or .wav when there is no .mp3.
+    std::filesystem::path p = Audio::ResolveStreamingSound(relativePath);
+    if (p.empty()) return -1;
     std::ifstream f(p, std::ios::binary);
     if (!f) return -1;
     auto clip = std::make_unique<AudioClip>();

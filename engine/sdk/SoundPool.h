@@ -14,7 +14,8 @@ class SoundPool {
 public:
     // A pool of at most maxStreams streams (100 by default).
     void CreatePool(int maxStreams = 100);
-    // Sound id >= 1, or -1 for a missing file.
+    // Sound id >= 1, or -1 for a missing file. A path whose file is missing
+    // plays the same stem's .ogg, else its .wav ("Audio/50.mp3" -> "Audio/50.wav").
     int Load(const std::string& relativePath);
     // Stream id >= 1, or -1 for an unknown sound id. Beyond the pool's size the
     // oldest stream of the lowest priority stops.

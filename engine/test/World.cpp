@@ -8,6 +8,15 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/Attribution.h"
+#include "engine/sdk/Notifications.h"
+#include "engine/sdk/RemoteConfig.h"
+#include "engine/sdk/Social.h"
+#include "engine/sdk/StandIns.h"
+#include "engine/sdk/Store.h"
+#include "engine/sdk/UpdateChecker.h"
 #include "engine/render/RenderService.h"
 #include "engine/save/SaveFile.h"
 #include "engine/time/Clock.h"
@@ -61,6 +70,7 @@ World::World(WorldConfig cfg) : config(std::move(cfg)) {
     // Before the HTTP transfers advance (order 0): answers due by now go out.
     app->AddHook(FrameStep::Services, -100, [s = server.get()] { s->AdvanceTo(Time::UnscaledTime()); });
     android::Bridge::Start();  // the UI thread starts with the app
+    sdk::Install();            // the SDK stand-ins with it
     // Headless drawing and recording audio in every world.
     RenderService::Get().SetRenderer(std::make_unique<HeadlessRenderer>());
     AudioService::Get();
@@ -138,6 +148,18 @@ void World::RandomControl::ScriptInts(const std::vector<int>& values) { eng::Ran
 void World::RandomControl::ScriptFloats(const std::vector<float>& values) { eng::Random::ScriptFloats(values); }
 void World::RandomControl::ClearScripts() { eng::Random::ClearScripts(); }
 // ---- end of the game's random source ----
+
+// ---- SDK stand-ins ----
+sdk::AdMediation& World::SdkControl::Ads() { return sdk::AdMediation::Get(); }
+sdk::Social& World::SdkControl::Social() { return sdk::Social::Get(); }
+sdk::Analytics& World::SdkControl::Analytics() { return sdk::Analytics::Get(); }
+sdk::RemoteConfig& World::SdkControl::RemoteConfig() { return sdk::RemoteConfig::Get(); }
+sdk::Attribution& World::SdkControl::Attribution() { return sdk::Attribution::Get(); }
+sdk::Notifications& World::SdkControl::Notifications() { return sdk::Notifications::Get(); }
+sdk::UpdateChecker& World::SdkControl::UpdateChecker() { return sdk::UpdateChecker::Get(); }
+sdk::Store& World::SdkControl::Store() { return sdk::Store::Get(); }
+void World::SdkControl::SetIntentUri(const std::string& uri) { android::Bridge::Start().SetIntentUri(uri); }
+void World::SdkControl::SetReachable(bool reachable) { Settings::Set("network.reachable", reachable ? "" : "none"); }
 
 int World::TweenControl::CompleteAll() { return eng::Tweens::CompleteAll(); }
 std::vector<TweenInfo> World::TweenControl::Snapshot() { return eng::Tweens::Snapshot(); }

@@ -22,6 +22,18 @@ namespace eng::android {
 class Recorder;
 }
 
+// ---- SDK stand-ins (Sdk()) ----
+namespace eng::sdk {
+class AdMediation;
+class Social;
+class Analytics;
+class RemoteConfig;
+class Attribution;
+class Notifications;
+class UpdateChecker;
+class Store;
+}  // namespace eng::sdk
+
 namespace eng::test {
 
 struct WorldConfig {
@@ -107,6 +119,24 @@ public:
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
     // Where Tap would press on the object (HarnessFailure when it cannot).
     Vector2 ScreenPointOf(const std::string& objectPath) const;
+
+    // ---- SDK stand-ins ----
+    // One place to script every stand-in and read its recorder; the launch
+    // intent and the network's reachability are set here too.
+    struct SdkControl {
+        sdk::AdMediation& Ads();
+        sdk::Social& Social();
+        sdk::Analytics& Analytics();
+        sdk::RemoteConfig& RemoteConfig();
+        sdk::Attribution& Attribution();
+        sdk::Notifications& Notifications();
+        sdk::UpdateChecker& UpdateChecker();
+        sdk::Store& Store();
+        void SetIntentUri(const std::string& uri);
+        // false: no network (the store's purchases fail as unavailable).
+        void SetReachable(bool reachable);
+    };
+    SdkControl Sdk() { return {}; }
 
     // Application events between frames.
     void Pause();

@@ -29,6 +29,7 @@ void InterfaceCtrl::VisitRefs(eng::RefVisitor& v) {
     v(tree);
     v(rollCheckPointRightImage);
     v(ballBasket);
+    v(gameBG);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ public:
     int currentListID = 0;        // the board list in play
     bool is3_4resolution = false;
     eng::Ref<BallBasket> ballBasket;
+    eng::Ref<eng::Image> gameBG;  // the level background
 
     // Hides the scroll markers.
     void InitState();

@@ -15,4 +15,8 @@ void JigsawRecall::LoadData() {
     rewardCoins = DataFile::Load<eng::Dictionary<int, int>>("JigsawRecallRewardCoins", eng::Dictionary<int, int>{});
 }
 
+void JigsawRecall::LoadRes() {}
+
+void JigsawRecall::UpdateChapters() {}
+
 }  // namespace game

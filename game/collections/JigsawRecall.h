@@ -18,6 +18,10 @@ public:
 
     // Reads the jigsaw's keys from the save file.
     static void LoadData();
+    // Reads the jigsaw's resources from its main bundle once it is open.
+    static void LoadRes();
+    // Refreshes the chapter list from the game server.
+    static void UpdateChapters();
 };
 
 }  // namespace game

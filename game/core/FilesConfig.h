@@ -1,6 +1,6 @@
 #pragma once
-// The download manifest: how many maps and levels the game has and where each
-// map's files come from.
+// The download manifest: how many maps and levels the game has, where each
+// map's files come from, and the fertile-field, album and jigsaw bundles.
 #include <string>
 
 #include "engine/containers/List.h"
@@ -23,13 +23,37 @@ struct Scene {
 };
 ENG_JSON_FIELDS(Scene, sceneNum, map_count, mapTail_Length, files)
 
+// One feature bundle; for the fertile-field entries `path` lies below the
+// base URL and has no extension.
+struct ResInfo {
+    int version = 0;
+    std::string path;
+};
+ENG_JSON_FIELDS(ResInfo, version, path)
+
+struct desc {
+    ResInfo ff_Resource;  // the fertile-field pictures
+    ResInfo levels;       // the fertile-field level files
+};
+ENG_JSON_FIELDS(desc, ff_Resource, levels)
+
+struct ResInfos {
+    std::string base_url;
+    game::desc desc;
+};
+ENG_JSON_FIELDS(ResInfos, base_url, desc)
+
 struct FilesConfig {
     float configVersion = 0;
     int scenes_count = 0;
     int level_Count = 0;     // length of the level-progress list
     int ff_level_Count = 0;  // length of the fertile-field list, 15 per field
     eng::List<Scene> scene;  // entry N - 1 describes map N
+    ResInfos fertileField;
+    ResInfo album;
+    ResInfo jigsaw;
 };
-ENG_JSON_FIELDS(FilesConfig, configVersion, scenes_count, level_Count, ff_level_Count, scene)
+ENG_JSON_FIELDS(FilesConfig, configVersion, scenes_count, level_Count, ff_level_Count, scene, fertileField, album,
+                jigsaw)
 
 }  // namespace game

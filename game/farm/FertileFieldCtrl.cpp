@@ -32,4 +32,8 @@ int FertileFieldCtrl::FieldAllLevelCompleteMultiple(int fieldIndex) const {
     return 2;
 }
 
+void FertileFieldCtrl::GetFFAtlas() {}
+
+void FertileFieldCtrl::GetFF_Resource() {}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 // The fertile fields: 15 levels per field, each field opened by a crop.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/farm/FFLevel.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ public:
     // The harvest multiplier of crop fieldIndex: 1 until its field (crop - 2)
     // is fully won, then 2, 3 with more than 34 stars, 5 with all 45.
     int FieldAllLevelCompleteMultiple(int fieldIndex) const;
+
+    // The fertile-field level being entered or played.
+    eng::Ref<FFLevel> currentFFLevel;
+    // Take the atlas and the tip pictures from the fertile-field bundle.
+    void GetFFAtlas();
+    void GetFF_Resource();
 
     void Awake() override;
     void OnDestroy() override;

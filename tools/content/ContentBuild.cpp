@@ -1,10 +1,13 @@
 #include "tools/content/ContentBuild.h"
 
+#include "tools/content/Audio.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -61,6 +64,27 @@ struct Sprite {
     std::string label;
 };
 
+// A derived sprite list: a map's crop sprites ("crops", at w x h) or its background tiles ("tiles").
+void Derive(const std::string& kind, int map, int w, int h, const std::vector<Crop>& crops, const World& world,
+            std::vector<Sprite>& out) {
+    if (kind == "crops") {
+        int first = map == 1 ? 0 : map == 2 ? 11 : 10 * map - 10;
+        int last = LastCropOfMap(map);
+        for (int c = first; c <= last && c < static_cast<int>(crops.size()); ++c)
+            for (const char* stage : {"成长", "成熟"}) out.push_back({crops[c].key + stage, w, h, "crop " + std::to_string(c)});
+    } else if (kind == "tiles") {
+        if (map < 1 || map > static_cast<int>(world.maps.size())) throw std::runtime_error("no such map");
+        const MapInfo& m = world.maps[map - 1];
+        for (int t = 1; t <= m.tiles; ++t) {
+            std::string name = map == 4 ? (t < 10 ? "0" : "") + std::to_string(t)
+                                        : map == 1 ? "1-" + std::to_string(t) : std::to_string(t);
+            out.push_back({name, t == m.tiles ? static_cast<int>(m.tail) : 2160, 1080, "tile " + std::to_string(t)});
+        }
+    } else {
+        throw std::runtime_error("unknown derived list " + kind);
+    }
+}
+
 // An inventory lists sprites, or derives them: a map's crop sprites or its tiles.
 bool ReadInventory(const fs::path& file, const std::vector<Crop>& crops, const World& world, std::vector<Sprite>& out,
                    std::vector<std::string>& errors) {
@@ -77,26 +101,12 @@ bool ReadInventory(const fs::path& file, const std::vector<Crop>& crops, const W
     try {
         if (j.contains("sprites"))
             for (auto& s : j["sprites"]) out.push_back({s.at("name").get<std::string>(), s.at("w").get<int>(), s.at("h").get<int>(), s.value("label", "")});
-        if (j.contains("derived")) {
-            std::string kind = j["derived"].get<std::string>();
-            int map = j.at("map").get<int>();
-            if (kind == "crops") {
-                int first = map == 1 ? 0 : map == 2 ? 11 : 10 * map - 10;
-                int last = LastCropOfMap(map);
-                int w = j.at("w").get<int>(), h = j.at("h").get<int>();
-                for (int c = first; c <= last && c < static_cast<int>(crops.size()); ++c)
-                    for (const char* stage : {"成长", "成熟"}) out.push_back({crops[c].key + stage, w, h, "crop " + std::to_string(c)});
-            } else if (kind == "tiles") {
-                if (map < 1 || map > static_cast<int>(world.maps.size())) throw std::runtime_error("no such map");
-                const MapInfo& m = world.maps[map - 1];
-                for (int t = 1; t <= m.tiles; ++t) {
-                    std::string name = map == 4 ? (t < 10 ? "0" : "") + std::to_string(t)
-                                                : map == 1 ? "1-" + std::to_string(t) : std::to_string(t);
-                    out.push_back({name, t == m.tiles ? static_cast<int>(m.tail) : 2160, 1080, "tile " + std::to_string(t)});
-                }
-            } else {
-                throw std::runtime_error("unknown derived list " + kind);
-            }
+        if (j.contains("derived"))
+        {
+            const std::string kind = j["derived"].get<std::string>();
+            const bool sized = kind == "crops";
+            Derive(kind, j.at("map").get<int>(), sized ? j.at("w").get<int>() : 0, sized ? j.at("h").get<int>() : 0, crops,
+                   world, out);
         }
     } catch (const std::exception& e) {
         errors.push_back(file.string() + ": " + e.what());
@@ -282,8 +292,16 @@ struct Builder {
     std::vector<uint8_t> Picture(const std::string& folder, const Sprite& s, bool gradient) {
         std::string art;
         if (ReadText(src / "sprites/art" / folder / (s.name + ".png"), art)) return std::vector<uint8_t>(art.begin(), art.end());
-        return PlaceholderPng(s.name, s.w, s.h, gradient);
+        // Placeholders depend on name and size only; the maps share most tile names.
+        const std::string key = PictureKey(s, gradient);
+        auto it = painted.find(key);
+        if (it == painted.end()) it = painted.emplace(key, PlaceholderPng(s.name, s.w, s.h, gradient)).first;
+        return it->second;
     }
+    static std::string PictureKey(const Sprite& s, bool gradient) {
+        return s.name + "|" + std::to_string(s.w) + "x" + std::to_string(s.h) + (gradient ? "g" : "");
+    }
+    std::map<std::string, std::vector<uint8_t>> painted;
 
     void Placeholders(const std::vector<Sprite>& sprites) {
         for (auto& s : sprites) spriteSize[s.name] = s.w << 16 | s.h;
@@ -291,7 +309,39 @@ struct Builder {
 
     void Pack(const fs::path& stageDir, const fs::path& outFile, const std::vector<std::string>& expected,
               const std::string& lockKey) {
-        auto r = bundle::PackFolder(stageDir.string(), outFile.string());
+        Record(bundle::PackFolder(stageDir.string(), outFile.string()), stageDir, outFile, expected, lockKey);
+    }
+
+    // Runs work(i) for i below n on a few threads.
+    static void SideBySide(size_t n, const std::function<void(size_t)>& work) {
+        std::atomic<size_t> next{0};
+        unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        std::vector<std::thread> threads;
+        for (unsigned t = 0; t < jobs; ++t)
+            threads.emplace_back([&] {
+                for (size_t i = next++; i < n; i = next++) work(i);
+            });
+        for (auto& t : threads) t.join();
+    }
+
+    struct PendingPack {
+        fs::path stage, outFile;
+        std::vector<std::string> names;
+        std::string lockKey;
+    };
+    std::vector<PendingPack> pending;
+
+    // Packs the staged bundles side by side, then checks them in staging order.
+    void PackPending() {
+        std::vector<bundle::PackResult> results(pending.size());
+        SideBySide(pending.size(), [&](size_t i) { results[i] = bundle::PackFolder(pending[i].stage.string(), pending[i].outFile.string()); });
+        for (size_t i = 0; i < pending.size(); ++i)
+            Record(results[i], pending[i].stage, pending[i].outFile, pending[i].names, pending[i].lockKey);
+        pending.clear();
+    }
+
+    void Record(const bundle::PackResult& r, const fs::path& stageDir, const fs::path& outFile,
+                const std::vector<std::string>& expected, const std::string& lockKey) {
         if (!r.ok) {
             Error(outFile.filename().string() + ": " + r.error);
             return;
@@ -393,6 +443,68 @@ struct Builder {
             st.Finish();
             Pack(st.root, out / "streaming/map1+2.ab", names, "");
         }
+        // The translated pictures: only English ships.
+        {
+            std::vector<Sprite> pictures;
+            ReadInventory(src / "sprites/english.json", crops, world, pictures, result.errors);
+            Placeholders(pictures);
+            Stage st(stageRoot / "english", "english.ab");
+            std::vector<std::string> names;
+            ArtNames("english", pictures);
+            for (auto& s : pictures) {
+                st.Sprite(s.name, Picture("english", s, false));
+                names.push_back(s.name);
+            }
+            st.Finish();
+            Pack(st.root, out / "streaming/TranslationImage/english.ab", names, "");
+        }
+        // The maps' tiles share most names and sizes: paint each picture once, side by side.
+        std::vector<Sprite> allTiles;
+        for (int m = 2; m <= static_cast<int>(world.maps.size()); ++m) {
+            std::vector<Sprite> tiles;
+            try {
+                Derive("tiles", m, 0, 0, crops, world, tiles);
+            } catch (const std::exception&) {
+            }
+            for (auto& t : tiles)
+                if (!painted.count(PictureKey(t, true))) {
+                    painted[PictureKey(t, true)];
+                    allTiles.push_back(t);
+                }
+        }
+        SideBySide(allTiles.size(), [&](size_t i) {
+            painted.at(PictureKey(allTiles[i], true)) = PlaceholderPng(allTiles[i].name, allTiles[i].w, allTiles[i].h, true);
+        });
+        for (int m = 2; m <= static_cast<int>(world.maps.size()); ++m) SceneBundle(m);
+        PackPending();
+    }
+
+    // The scene bundle of map m (2 and up): its crop atlas, its level-button
+    // layout and its background tiles.
+    void SceneBundle(int m) {
+        const std::string n = std::to_string(m);
+        std::vector<Sprite> cropSprites, tiles;
+        try {
+            Derive("crops", m, 160, 160, crops, world, cropSprites);
+            Derive("tiles", m, 0, 0, crops, world, tiles);
+        } catch (const std::exception& e) {
+            Error("scene" + n + ".ab: " + e.what());
+            return;
+        }
+        Placeholders(cropSprites);
+        Stage st(stageRoot / ("scene" + n), "scene" + n + ".ab");
+        std::vector<std::string> names = {"crop" + n + "Atlas", "LevelMap" + n}, atlasSprites;
+        for (auto& s : cropSprites) atlasSprites.push_back(s.name);
+        st.Atlas("crop" + n + "Atlas", atlasSprites, "");
+        for (auto& e : CheckLevelMap(world.maps[m - 1])) Error(e);
+        st.Text("LevelMap" + n, LevelMapJson(world.maps[m - 1]));
+        for (auto& s : tiles) {
+            st.Sprite(s.name, Picture("map" + n, s, true));
+            names.push_back(s.name);
+        }
+        st.Finish();
+        const std::string key = "maps/scene" + n + ".ab";
+        pending.push_back({st.root, out / "served/quillbrook_farm" / key, names, key});
     }
 
     // ---------- tables ----------
@@ -451,6 +563,7 @@ struct Builder {
         Animators();
         Bundles();
         SetPlaceholderSizes(nullptr);
+        BuildAudio(src.string(), out.string(), result.errors, result.written);
         if (opt.updateLock) {
             if (!WriteText(src / "versions.lock", newLock.dump(1) + "\n")) Error("cannot write versions.lock");
         } else {

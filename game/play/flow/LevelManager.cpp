@@ -18,4 +18,8 @@ void LevelManager::OnDestroy() {
     if (_instance == this) _instance.Reset();
 }
 
+void LevelManager::LoadLevel(const PushConfigTest& /*document*/, bool /*isChallenge*/, bool /*isFixedLevel*/) {}
+
+void LevelManager::LoadFF_Level(const PushConfigTest& /*document*/) {}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/play/board/LevelModel.h"
+#include "game/play/board/PushConfigTest.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ public:
     eng::Ref<StreakBonus> streakBonus;
     LevelModel levelModel = LevelModel::Normal;
     int currentLevel = 1;  // -1 is the reward level
+
+    // Builds the board of a parsed map or challenge level, or of a fertile-field level.
+    void LoadLevel(const PushConfigTest& document, bool isChallenge, bool isFixedLevel);
+    void LoadFF_Level(const PushConfigTest& document);
 
     void Awake() override;
     void OnDestroy() override;

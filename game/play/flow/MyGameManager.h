@@ -15,6 +15,7 @@ public:
 
     GameState gameState = GameState::Selecting;
     bool gameStart = false;  // the first stock card of the level has been played
+    bool isFertileFieldMode = false;  // the fertile-field screen is open
 
     // A card value 0..51 for a new ball card.
     int GetBallCardMatchValue();

@@ -33,11 +33,12 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    Outcome Start(const std::string& args) {
+    // quiet: the log stays off the console (QB_LOG_QUIET=1).
+    Outcome Start(const std::string& args, bool quiet = true) {
         std::string exe = std::string(QB_BUILD_DIR) + "/app/quillbrook";
         if (!fs::exists(exe)) ADD_FAILURE() << "not built: " << exe;
         std::string log = (dir / "out.txt").string();
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY QB_LOG_QUIET=1 '" + exe + "' --data-dir '" +
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(quiet ? "QB_LOG_QUIET=1 " : "-u QB_LOG_QUIET ") + "'" + exe + "' --data-dir '" +
                           (dir / "data").string() + "' " + args + " > '" + log + "' 2>&1";
         Outcome r;
         int raw = std::system(cmd.c_str());
@@ -61,29 +62,39 @@ std::array<int, 3> Pixel(const eng::Texture2D& t, int x, int yFromTop) {
 
 }  // namespace
 
-TEST_F(AppRun, HeadlessScreenshotOfTheDemoSceneWithNoDisplay) {
+TEST_F(AppRun, HeadlessBootDrawsTheLoadingBarThenEntersTheMainScene) {
 #if !defined(ENG_WITH_SDL)
     GTEST_SKIP() << "screenshots need the SDL software renderer, not in this build";
 #endif
-    fs::path shot = dir / "out.png";
-    Outcome r = Start("--headless --frames 120 --screenshot '" + shot.string() + "'");
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("ran 120 frames"), std::string::npos) << r.output;
-    auto png = ReadPng(shot);
-    ASSERT_TRUE(png) << "no PNG at " << shot;
+    // Frame 20: the loading scene, its bar a third of the way.
+    fs::path bar = dir / "bar.png";
+    Outcome loading = Start("--headless --frames 20 --screenshot '" + bar.string() + "'", false);
+    ASSERT_EQ(loading.status, 0) << loading.output;
+    EXPECT_NE(loading.output.find("scene active: first"), std::string::npos) << loading.output;
+    EXPECT_NE(loading.output.find("scene active: second"), std::string::npos) << loading.output;
+    EXPECT_EQ(loading.output.find("scene active: mainScene"), std::string::npos) << loading.output;
+    auto png = ReadPng(bar);
+    ASSERT_TRUE(png) << "no PNG at " << bar;
     ASSERT_EQ(png->Width(), 1280);
     ASSERT_EQ(png->Height(), 720);
-    // The felt in the corner, a white card face in the fan, the orange Deal button.
-    EXPECT_EQ(Pixel(*png, 1270, 300), (std::array<int, 3>{23, 84, 51}));
-    auto face = Pixel(*png, 640, 600);
-    EXPECT_GT(face[0] + face[1] + face[2], 700);
-    auto button = Pixel(*png, 1050, 610);
-    EXPECT_GT(button[0], 200);
-    EXPECT_LT(button[2], 80);
-    // The quit path ran: the preferences were written.
-    std::ifstream prefs(dir / "data" / "persistent" / "prefs.json");
-    std::string text((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("\"demo.runs\":{\"int\":1}"), std::string::npos) << text;
+    auto filled = Pixel(*png, 260, 533);
+    EXPECT_GT(filled[0], 200);
+    EXPECT_LT(filled[2], 100);
+    auto empty = Pixel(*png, 1000, 533);
+    EXPECT_LT(empty[0], 100);
+    EXPECT_LT(empty[1], 60);
+
+    // Frame 120: the main scene is active, and the quit path saved the player data.
+    fs::path main = dir / "main.png";
+    Outcome booted = Start("--headless --frames 120 --screenshot '" + main.string() + "'", false);
+    ASSERT_EQ(booted.status, 0) << booted.output;
+    EXPECT_NE(booted.output.find("scene active: mainScene"), std::string::npos) << booted.output;
+    EXPECT_NE(booted.output.find("ran 120 frames"), std::string::npos) << booted.output;
+    png = ReadPng(main);
+    ASSERT_TRUE(png) << "no PNG at " << main;
+    EXPECT_EQ(Pixel(*png, 1000, 533), (std::array<int, 3>{79, 143, 69}));
+    EXPECT_TRUE(fs::exists(dir / "data" / "files" / "SaveData.sav"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "persistent" / "prefs.json"));
 }
 
 TEST_F(AppRun, NoDisplayFallsBackToHeadlessAndBadOptionsAreRefused) {

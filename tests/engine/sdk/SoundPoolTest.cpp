@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/Application.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/SoundPool.h"
 #include "engine/test/World.h"
@@ -35,3 +36,23 @@ TEST(SoundPool, SoundPoolIdsAndStreamLimit) {
     EXPECT_EQ(pool.ActiveStreams(), 0);
 }
 
+
+// The game's "Audio/<id>.mp3" plays the build's synthesized clip.
+TEST(SoundPool, TheGamesMp3NamesPlayTheSynthesizedClips) {
+    test::World world;
+    world.Step();
+    sdk::SoundPool pool;
+    pool.CreatePool(100);
+    int id = pool.Load("Audio/50.mp3");
+    ASSERT_GE(id, 1) << "no streaming Audio/50.wav in " << Application::StreamingAssetsPath();
+    EXPECT_GE(pool.Load("Audio/mirrorBreak.mp3"), 1);
+    EXPECT_EQ(pool.Load("Audio/34.mp3"), -1);  // an empty slot has no file
+    world.Step();
+    EXPECT_GE(pool.Play(id, 1, 1, 1, 0, 1), 1);
+    auto& events = world.Audio().Events();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().op, "PoolPlay");
+    EXPECT_EQ(events.back().clip, "Audio/50.mp3");
+    EXPECT_EQ(events.back().frame, 2);
+    EXPECT_TRUE(Audio::Clip("Music/level"));  // the engine sources' clips come from there too
+}

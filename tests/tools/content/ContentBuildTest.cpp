@@ -108,6 +108,15 @@ TEST(ContentBuild, TheContentFolderBuildsEveryProduct) {
     EXPECT_TRUE(files->Contains("Level391"));
     EXPECT_TRUE(files->Contains("Level640"));
     EXPECT_EQ(files->GetAllAssetNames().size(), 250u);
+    // Scene bundles: the crop atlas, the level-button layout and the tiles, map 4's tiles with two digits.
+    for (auto [map, tiles] : std::vector<std::pair<int, std::vector<std::string>>>{{2, {"1", "8"}}, {4, {"01", "10"}}, {20, {"1", "10"}}}) {
+        auto scene = eng::AssetBundle::LoadFromFile((c.out / ("served/quillbrook_farm/maps/scene" + std::to_string(map) + ".ab")).string());
+        ASSERT_TRUE(scene) << map;
+        const std::string n = std::to_string(map);
+        EXPECT_TRUE(scene->LoadAsset<eng::SpriteAtlas>("crop" + n + "Atlas")) << map;
+        EXPECT_TRUE(scene->LoadAsset<eng::TextAsset>("LevelMap" + n)) << map;
+        for (const auto& t : tiles) EXPECT_TRUE(scene->Contains(t)) << map << " tile " << t;
+    }
 }
 
 TEST(ContentBuild, AMissingLevelFileFailsTheBuild) {

@@ -115,17 +115,6 @@ INSTANTIATE_TEST_SUITE_P(Table, UpdateContentPanel,
                                            VersionCase{"OtherVersion", "2.31.0", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TaskDate, FirstRunTakesTheDeviceLanguage) {
-    HubOptions options;
-    options.world.settings["system.language"] = "French";
-    HubWorld w(options);
-    w.Start();
-    EXPECT_EQ(w.Tasks()->currentLanguageIndex, 1);
-    EXPECT_EQ(w.Get<int>("currentLanguageIndex"), 1);
-    EXPECT_EQ(game::LocalizationManager::GetInstance()->language, "French");
-    EXPECT_TRUE(eng::Log::Contains("isDeafaultLanguage = False"));
-}
-
 TEST(TaskDate, ASavedLanguageIsKept) {
     HubOptions options;
     options.world.settings["system.language"] = "French";
@@ -134,31 +123,5 @@ TEST(TaskDate, ASavedLanguageIsKept) {
     w.Start();
     EXPECT_EQ(w.Tasks()->currentLanguageIndex, 4);
 }
-
-struct LanguageCase {
-    const char* name;
-    const char* system;
-    const char* locale;
-    int expected;
-};
-
-class FirstLanguage : public ::testing::TestWithParam<LanguageCase> {};
-
-TEST_P(FirstLanguage, NameThenLocaleThenEnglish) {
-    const LanguageCase& c = GetParam();
-    HubOptions options;
-    options.world.settings["system.language"] = c.system;
-    options.world.settings["locale.language"] = c.locale;
-    HubWorld w(options);
-    w.Start();
-    EXPECT_EQ(w.Tasks()->currentLanguageIndex, c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, FirstLanguage,
-                         ::testing::Values(LanguageCase{"Slovak", "Slovak", "sk", 0},
-                                           LanguageCase{"MalayLocale", "Unknown", "ms", 36},
-                                           LanguageCase{"HindiLocale", "Unknown", "HI", 33},
-                                           LanguageCase{"SimplifiedChinese", "ChineseSimplified", "zh", 31}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "game/collections/AlbumCtrl.h"
+
+namespace game {
+
+bool AlbumCtrl::IsAlbumEntranceEnabled() { return false; }
+
+void AlbumCtrl::InitializeAlbumFeature() {}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/core/MainScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "game/animation/CardAnimCtrl.h"
+#include "game/animation/InterfaceCtrl.h"
+#include "game/core/Ctrl.h"
+#include "game/core/GameCamera.h"
+#include "game/core/Jsons.h"
+#include "game/core/Timer.h"
+#include "game/core/configs.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "game/core/data/Date.h"
+#include "game/core/data/LevelDate.h"
+#include "game/core/data/PlayerInfo.h"
+#include "game/core/data/TaskDate.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/farm/CropManager.h"
+#include "game/play/board/Model.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/play/flow/MyGameManager.h"
+#include "game/play/rules/CardCtrl.h"
+#include "game/play/rules/ObstacleCardCtrl.h"
+#include "game/services/ANAManager.h"
+#include "game/shop/ADManager.h"
+#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
+#include "game/ui/MyUIManager.h"
+
+namespace game {
+
+void MainScene::Build() { eng::GameObject::Create("MainScene")->AddComponent<MainScene>(); }
+
+template <class T>
+T* MainScene::Make(const std::string& name) {
+    auto go = eng::GameObject::Create(name);
+    created.push_back(name);
+    return go->AddComponent<T>().Get();
+}
+
+void MainScene::Awake() {
+    Make<LoadAssetBundle>("LoadAssetBundle");
+    Make<configs>("configs");
+    if (configs::startUpStopped) return;
+    Make<PlayerInfo>("PlayerInfo");
+    Make<LevelDate>("LevelDate");
+    Make<TaskDate>("TaskDate");
+    Make<Date>("Date");
+
+    // The panel manager on the canvas tagged "View", with the map hub on it.
+    auto view = eng::GameObject::Create<eng::RectTransform>("View");
+    view->SetTag("View");
+    view->AddComponent<eng::Canvas>();
+    view->AddComponent<eng::CanvasScaler>()->matchWidthOrHeight = 1;
+    view->AddComponent<eng::GraphicRaycaster>();
+    auto uiManager = view->AddComponent<MyUIManager>();
+    created.push_back("View");
+    auto mainPanel = eng::GameObject::Create<eng::RectTransform>("MainPanel", view);
+    uiManager->mainPanel = mainPanel->AddComponent<MainPanel>();
+
+    auto* hub = Make<Ctrl>("Ctrl");
+    hub->json = eng::Ref<Jsons>(Make<Jsons>("Jsons"));
+    hub->timer = eng::Ref<Timer>(Make<Timer>("Timer"));
+    hub->MyGameManager = eng::Ref<MyGameManager>(Make<MyGameManager>("MyGameManager"));
+    Make<LocalizationManager>("LocalizationManager");
+    hub->levelManager = eng::Ref<LevelManager>(Make<LevelManager>("LevelManager"));
+    hub->model = eng::Ref<Model>(Make<Model>("Model"));
+    hub->cardCtrl = eng::Ref<CardCtrl>(Make<CardCtrl>("CardCtrl"));
+    hub->obstacleCardCtrl = eng::Ref<ObstacleCardCtrl>(Make<ObstacleCardCtrl>("ObstacleCardCtrl"));
+    hub->interfaceCtrl = eng::Ref<InterfaceCtrl>(Make<InterfaceCtrl>("InterfaceCtrl"));
+    hub->cardAnimCtrl = eng::Ref<CardAnimCtrl>(Make<CardAnimCtrl>("CardAnimCtrl"));
+    hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));
+    hub->adManager = eng::Ref<ADManager>(Make<ADManager>("ADManager"));
+    hub->ANAManager = eng::Ref<ANAManager>(Make<ANAManager>("ANAManager"));
+    hub->eventSystem = eng::Ref<eng::EventSystem>(Make<eng::EventSystem>("EventSystem"));
+
+    auto cameraGo = eng::GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    cameraGo->GetTransform()->SetPosition({0, 0, -10});
+    auto camera = cameraGo->AddComponent<eng::Camera>();
+    camera->orthographicSize = 5.4f;
+    camera->backgroundColor = {0.31f, 0.56f, 0.27f, 1};
+    cameraGo->AddComponent<GameCamera>();
+    created.push_back("Main Camera");
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+// One fertile-field level button.
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class FFLevel : public eng::Behaviour {
+public:
+    int ID = 0;  // the level's id, which names its file "FF_Level" + ID
+};
+
+}  // namespace game
