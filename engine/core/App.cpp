@@ -1,6 +1,7 @@
 #include "engine/core/App.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,11 @@
 namespace eng {
 namespace {
 App* current = nullptr;
-constexpr double kTimeEpsilon = 1e-6;
+
+// Named calls keep their due time in whole microseconds: the game time and
+// the float delay are each rounded to the nearest microsecond, so float noise
+// (0.3f is 0.3000000119) never reorders calls meant for one moment.
+int64_t Micros(double seconds) { return std::llround(seconds * 1e6); }
 }  // namespace
 
 App::App(AppConfig) {
@@ -126,7 +131,9 @@ void App::Step(double unscaledDelta) {
 
     step = FrameStep::Destruction;
     RunDestruction();
-    SwitchScene();
+    // Destroys issued while the old scene goes or the new one builds run in
+    // this step too.
+    if (SwitchScene()) RunDestruction();
     RunHooks(step);
     if (quitRequested && !quit) QuitNow();
 
@@ -136,11 +143,19 @@ void App::Step(double unscaledDelta) {
 }
 
 void App::StartAndUpdate() {
-    const uint64_t limit = seq;
+    // Start goes to the components that were awake, enabled and active when
+    // the step began; one woken during the pass starts in the next frame,
+    // wherever its slot lies. The registry only grows during the step.
     const size_t n = behaviours.size();
+    std::vector<size_t>& due = startDue;
+    due.clear();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours[i];
-        if (!b || b->started || !b->awoken || b->creationSeq > limit || !b->IsActiveAndEnabled()) continue;
+        if (b && !b->started && b->awoken && b->IsActiveAndEnabled()) due.push_back(i);
+    }
+    for (size_t i : due) {
+        Behaviour* b = behaviours[i];
+        if (!b || b->started || !b->IsActiveAndEnabled()) continue;
         b->started = true;
         Guard::Call("Start", b->Path(), [b] { b->Start(); });
     }
@@ -185,11 +200,16 @@ void App::QuitNow() {
 }
 
 void App::Teardown() {
+    // Destroys already issued run first, with their OnDestroy, then every
+    // scene goes; whatever those OnDestroy calls issue runs before the end.
+    RunDestruction();
     for (Scene* s : {activeScene.get(), persistentScene.get()}) {
-        while (!s->roots.empty()) DestroyNow(s->roots.front().get());
+        while (!s->roots.empty()) {
+            DestroyNow(s->roots.front().get());
+            RunDestruction();
+        }
     }
-    destroyQueue.clear();
-    CompactBehaviours();
+    RunDestruction();
 }
 
 // ---- lifecycle ---------------------------------------------------------------
@@ -290,6 +310,7 @@ void App::MarkDestroy(Object* o) {
 }
 
 void App::RunDestruction() {
+    // Destroys issued by OnDestroy during the pass join its end.
     for (size_t i = 0; i < destroyQueue.size(); ++i) {
         Object* o = destroyQueue[i]->object;
         if (!o) continue;
@@ -432,7 +453,8 @@ void App::RunRoutines(bool endOfFrame) {
     for (size_t i = 0; i < n; ++i) {
         auto r = routines[i];
         if (r->done || r->running || r->wait.endOfFrame != endOfFrame) continue;
-        if (endOfFrame ? (r->wait.inStep11 && r->wait.frame >= time.frameCount) : r->wait.frame >= time.frameCount)
+        if (endOfFrame ? (r->wait.inStep11 && r->wait.frame >= time.frameCount)
+                       : (r->wait.frame > time.frameCount || (r->wait.frame == time.frameCount && !r->wait.thisFrame)))
             continue;
         bool ready = false;
         if (!Guard::Call("routine wait", r->where, [&] { ready = !r->wait.ready || r->wait.ready(); })) {
@@ -452,8 +474,8 @@ void App::ScheduleCall(Behaviour* b, const std::string& name, float delay) {
         Log::Error("Trying to Invoke method: " + b->Path() + "." + name + " couldn't be called.");
         return;
     }
-    double d = delay > 0 ? delay : 0.0;
-    calls.push_back({Ref<Behaviour>(b), name, time.time + d, NextSeq(), time.frameCount});
+    int64_t d = delay > 0 ? Micros(static_cast<double>(delay)) : 0;
+    calls.push_back({Ref<Behaviour>(b), name, Micros(time.time) + d, NextSeq(), time.frameCount});
 }
 
 void App::CancelCalls(const Behaviour* b, const std::string* name) {
@@ -470,10 +492,21 @@ bool App::HasCalls(const Behaviour* b, const std::string* name) const {
 }
 
 void App::RunCalls() {
-    std::vector<std::pair<double, uint64_t>> due;
+    // Due once the frame's time is within 1 us of the due time. The due ones
+    // fire by due time; due times within 1 us of the earliest of a run are
+    // one moment and fire in scheduling order.
+    const int64_t now = Micros(time.time);
+    std::vector<std::pair<int64_t, uint64_t>> due;
     for (auto& c : calls)
-        if (c.frame < time.frameCount && time.time >= c.due - kTimeEpsilon) due.emplace_back(c.due, c.seq);
+        if (c.frame < time.frameCount && now >= c.dueMicros - 1) due.emplace_back(c.dueMicros, c.seq);
     std::sort(due.begin(), due.end());
+    for (size_t i = 0; i < due.size();) {
+        size_t j = i;
+        while (j < due.size() && due[j].first <= due[i].first + 1) ++j;
+        std::sort(due.begin() + static_cast<std::ptrdiff_t>(i), due.begin() + static_cast<std::ptrdiff_t>(j),
+                  [](auto& a, auto& b) { return a.second < b.second; });
+        i = j;
+    }
     for (auto& [when, id] : due) {
         (void)when;
         auto it = std::find_if(calls.begin(), calls.end(), [id = id](const PendingCall& c) { return c.seq == id; });
@@ -508,7 +541,7 @@ std::shared_ptr<AsyncOp> App::LoadSceneAsync(const std::string& name) {
     return op;
 }
 
-void App::SwitchScene() {
+bool App::SwitchScene() {
     std::string name = pendingScene;
     std::shared_ptr<AsyncOp> finished;
     if (name.empty()) {
@@ -520,7 +553,7 @@ void App::SwitchScene() {
                 break;
             }
     }
-    if (name.empty()) return;
+    if (name.empty()) return false;
     pendingScene.clear();
     while (!activeScene->roots.empty()) DestroyNow(activeScene->roots.front().get());
     CompactBehaviours();
@@ -534,6 +567,7 @@ void App::SwitchScene() {
     buildScene = nullptr;
     sceneLoaded.Invoke(name);
     if (finished) finished->Finish();
+    return true;
 }
 
 namespace SceneManager {

@@ -122,7 +122,7 @@ public:
     struct PendingCall {
         Ref<Behaviour> target;
         std::string name;
-        double due;
+        int64_t dueMicros;  // game time in whole microseconds
         uint64_t seq;
         int frame;
     };
@@ -146,7 +146,7 @@ private:
     void Cleanup(Object* o);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     void DetachAndFree(GameObject* go);
-    void SwitchScene();
+    bool SwitchScene();
     void Teardown();
     void CompactBehaviours();
 
@@ -176,6 +176,7 @@ private:
     std::vector<AsyncLoad> asyncLoads;
 
     std::vector<Behaviour*> behaviours;
+    std::vector<size_t> startDue;  // step 6's snapshot of the components due to start
     bool behavioursDirty = false;
     std::vector<std::shared_ptr<detail::Anchor>> destroyQueue;
     std::vector<GameObject*> builtObjects;

@@ -18,16 +18,16 @@ public:
     Event<> completed;
 
     void SetProgress(float p) { progress = p; }
-    void Finish(std::string err = {}) {
-        if (done) return;
-        error = std::move(err);
-        progress = 1.f;
-        done = true;
-        completed.Invoke();
-    }
+    void Finish(std::string err = {});
+
+    // The first frame whose services step (3) sees the operation done: the
+    // finishing frame when it finished by then, else the next one. A routine
+    // awaiting the operation resumes in step 7 of that frame.
+    int SeenDoneFrame() const { return seenDoneFrame; }
 
 private:
     bool done = false;
+    int seenDoneFrame = 0;
     float progress = 0.f;
     std::string error;
 };

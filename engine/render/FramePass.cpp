@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/UIParticle.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -280,12 +282,45 @@ bool GraphicItem(const ui::GraphicEntry& e, const Projector& project, DrawItem& 
     return true;
 }
 
-void AddLayer(const ui::CanvasLayer& layer, std::vector<DrawItem>& out) {
+void AddLayer(const ui::CanvasLayer& layer, std::vector<DrawItem>& out, bool withParticles) {
     Projector project(layer.camera);
     for (auto& e : layer.graphics) {
+        if (!withParticles && dynamic_cast<const UIParticle*>(e.graphic)) continue;
         DrawItem item;
         if (GraphicItem(e, project, item)) out.push_back(std::move(item));
     }
+}
+
+// ---- world particles -----------------------------------------------------------
+
+// Each live particle as its shape in the world's xy plane, projected; the
+// colour fades over the particle's life.
+bool ParticleItem(const ParticleSystem& ps, const Projector& project, DrawItem& item) {
+    if (ps.Particles().empty()) return false;
+    item.kind = DrawItem::Kind::Mesh;
+    item.component = "ParticleSystem";
+    item.path = ps.Path();
+    item.color = ps.startColor;
+    std::vector<Vector3> points;
+    std::vector<int> indices;
+    for (auto& p : ps.Particles()) {
+        points.clear();
+        indices.clear();
+        AppendParticleShape(ps.shape, ps.WorldPosition(p), {1, 0, 0}, {0, 1, 0}, ps.startSize, p.rotation, points,
+                            indices);
+        Color c = ps.startColor;
+        c.a *= ParticleSystem::Fade(p);
+        const int base = static_cast<int>(item.vertices.size());
+        for (auto& q : points) item.vertices.push_back({project(q), c, {0, 0}});
+        for (int i : indices) item.indices.push_back(base + i);
+    }
+    Vector2 lo = item.vertices.front().position, hi = lo;
+    for (auto& v : item.vertices) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    item.quad[0] = lo, item.quad[1] = {lo.x, hi.y}, item.quad[2] = hi, item.quad[3] = {hi.x, lo.y};
+    return true;
 }
 
 // ---- ordering ----------------------------------------------------------------
@@ -293,10 +328,12 @@ void AddLayer(const ui::CanvasLayer& layer, std::vector<DrawItem>& out) {
 struct WorldSprite {
     SpriteRenderer* renderer;
     int order;  // hierarchy pre-order
+    ParticleSystem* particles = nullptr;  // a world particle system instead of a sprite
 };
 
 // Pre-order over every active object (active scene, then the persistent one).
 struct Hierarchy {
+    bool withParticles = true;
     std::vector<WorldSprite> sprites;
     std::unordered_map<const GameObject*, int> order;
 
@@ -304,8 +341,15 @@ struct Hierarchy {
         if (!go->ActiveSelf()) return;
         int index = counter++;
         order[go] = index;
-        for (auto& c : go->Components())
-            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get()); sr && sr->Enabled()) sprites.push_back({sr, index});
+        for (auto& c : go->Components()) {
+            if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
+                if (sr->Enabled()) sprites.push_back({sr, index});
+            } else if (withParticles) {
+                // Systems a UIParticle draws go with the UI.
+                auto* ps = dynamic_cast<ParticleSystem*>(c.get());
+                if (ps && ps->Enabled() && !go->GetComponent<UIParticle>()) sprites.push_back({nullptr, index, ps});
+            }
+        }
         for (auto& child : go->Children()) Visit(child.get(), counter);
     }
 };
@@ -332,10 +376,11 @@ std::vector<DrawItem> CollectFrame() {
     return out;
 }
 
-void FramePass::Collect(std::vector<DrawItem>& out) {
+void FramePass::Collect(std::vector<DrawItem>& out, bool withParticles) {
     out.clear();
     if (!App::Exists()) return;
     Hierarchy h;
+    h.withParticles = withParticles;
     int counter = 0;
     GameObject::ForEachRoot([&](GameObject* root) { h.Visit(root, counter); });
     ui::CollectLayers(layers);
@@ -356,9 +401,11 @@ void FramePass::Collect(std::vector<DrawItem>& out) {
         Projector project(cam);
         if (cam == main) {
             for (auto& s : h.sprites) {
-                float z = project.Point(s.renderer->GetTransform()->Position()).z;
+                Transform* t = s.particles ? s.particles->GetTransform() : s.renderer->GetTransform();
+                float z = project.Point(t->Position()).z;
                 if (z < main->nearClipPlane || z > main->farClipPlane) continue;
-                elements.push_back({s.renderer->sortingOrder, z, s.order, &s, nullptr});
+                int sorting = s.particles ? s.particles->sortingOrder : s.renderer->sortingOrder;
+                elements.push_back({sorting, z, s.order, &s, nullptr});
             }
         }
         for (auto& l : layers) {
@@ -373,18 +420,20 @@ void FramePass::Collect(std::vector<DrawItem>& out) {
         });
         for (auto& e : elements) {
             if (e.layer) {
-                AddLayer(*e.layer, out);
+                AddLayer(*e.layer, out, withParticles);
                 continue;
             }
             DrawItem item;
-            if (SpriteItem(*e.sprite->renderer, project, item)) out.push_back(std::move(item));
+            bool drawn = e.sprite->particles ? ParticleItem(*e.sprite->particles, project, item)
+                                             : SpriteItem(*e.sprite->renderer, project, item);
+            if (drawn) out.push_back(std::move(item));
         }
     }
     // A World canvas with no camera to draw through draws in screen space, before the overlays.
     for (auto& l : layers)
-        if (l.mode != RenderMode::Overlay && !l.camera) AddLayer(l, out);
+        if (l.mode != RenderMode::Overlay && !l.camera) AddLayer(l, out, withParticles);
     for (auto& l : layers)
-        if (l.mode == RenderMode::Overlay) AddLayer(l, out);
+        if (l.mode == RenderMode::Overlay) AddLayer(l, out, withParticles);
 }
 
 }  // namespace eng::render

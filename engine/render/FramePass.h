@@ -6,6 +6,9 @@
 // order, then far before near, then hierarchy order; Overlay canvas layers
 // come last in the UI's layer order. Inside a layer, graphics come in the
 // UI's draw order (DrawOrder.h), which applies canvas-group alpha and masks.
+// World particle systems draw through the main camera like sprites (by their
+// sorting order), UIParticle systems among the UI's graphics; a backend that
+// draws no pixels leaves both out.
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -17,7 +20,7 @@ namespace eng::render {
 class FramePass {
 public:
     // Replaces `out` with this frame's items (the UI's layer storage is kept between calls).
-    void Collect(std::vector<DrawItem>& out);
+    void Collect(std::vector<DrawItem>& out, bool withParticles = true);
 
 private:
     std::vector<ui::CanvasLayer> layers;

@@ -21,7 +21,7 @@ void RenderService::SetRenderer(std::unique_ptr<Renderer> r) {
 void RenderService::RenderFrame() {
     Renderer* r = renderer.get();
     Guard::Call("render", r->Name(), [&] {
-        pass.Collect(items);
+        pass.Collect(items, r->DrawsParticles());
         r->BeginFrame(render::ClearColor());
         for (auto& item : items) r->Draw(item);
         r->EndFrame();

@@ -13,6 +13,8 @@ public:
     virtual void BeginFrame(Color clear) = 0;
     virtual void Draw(const DrawItem& item) = 0;
     virtual void EndFrame() = 0;
+    // Particles are drawn only by backends that make pixels.
+    virtual bool DrawsParticles() const { return true; }
 };
 
 }  // namespace eng

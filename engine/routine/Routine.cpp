@@ -23,8 +23,19 @@ void WaitBase::Suspend(Routine::Handle h, std::function<bool()> ready, bool endO
     rec.wait.endOfFrame = endOfFrame;
     rec.wait.frame = app.time.frameCount;
     rec.wait.inStep11 = app.InFrame() && app.CurrentStep() == FrameStep::EndOfFrame;
+    rec.wait.thisFrame = false;
     rec.awaiting.reset();
 }
+
+void WaitBase::SuspendForCompletion(Routine::Handle h, std::function<bool()> ready) {
+    Suspend(h, std::move(ready));
+    auto& app = App::Current();
+    h.promise().record->wait.thisFrame = app.InFrame() && app.CurrentStep() < FrameStep::Routines;
+}
+
+namespace detail {
+int CurrentFrame() { return Time::FrameCount(); }
+}  // namespace detail
 
 void Seconds::await_suspend(Routine::Handle h) const {
     double start = Time::TimeAsDouble(), s = seconds;

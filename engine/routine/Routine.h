@@ -21,6 +21,7 @@ struct RoutineWait {
     std::function<bool()> ready;  // checked from the next step 7 (or step 11)
     bool endOfFrame = false;
     int frame = 0;                // frame in which the wait began
+    bool thisFrame = false;       // may end in step 7 of that frame (begun before it)
     bool inStep11 = false;        // end-of-frame wait begun during step 11: next frame's
 };
 
@@ -100,6 +101,9 @@ struct WaitBase {
     bool await_ready() const { return false; }
     void await_resume() const {}
     static void Suspend(Routine::Handle h, std::function<bool()> ready, bool endOfFrame = false);
+    // A completion wait (request, operation, task) begun before step 7 may
+    // end in step 7 of the same frame, when the completion was seen by then.
+    static void SuspendForCompletion(Routine::Handle h, std::function<bool()> ready);
 };
 
 struct NextFrame : WaitBase {
@@ -161,20 +165,35 @@ struct HandleWait : WaitBase {
 inline HandleWait RoutineHandle::operator co_await() const& { return {{}, record}; }
 inline HandleWait RoutineHandle::operator co_await() && { return {{}, std::move(record)}; }
 
-// Anything with IsDone() (HTTP requests, async operations) can be awaited:
-// the routine resumes in step 7 of the first frame whose step 3 saw it done.
-// A shared_ptr operand is kept alive by the wait.
+// Anything with IsDone() can be awaited: HTTP requests (done only in step 3),
+// async operations and tasks (done in step 2). The routine resumes in step 7
+// of the first frame whose step 3 saw it done (a task: whose inbox step
+// completed it), which is the awaiting frame itself when the wait began
+// before step 7 and it was done by then. An operation that tells the frame
+// its step 3 saw it done (SeenDoneFrame) is held to that frame. A shared_ptr
+// operand is kept alive by the wait.
 template <class T>
 concept Completable = requires(const T& t) {
     { t.IsDone() } -> std::convertible_to<bool>;
 };
+
+namespace detail {
+int CurrentFrame();
+template <class T>
+bool SeenDone(const T& t) {
+    if constexpr (requires { { t.SeenDoneFrame() } -> std::convertible_to<int>; })
+        return t.IsDone() && t.SeenDoneFrame() <= CurrentFrame();
+    else
+        return t.IsDone();
+}
+}  // namespace detail
 
 template <Completable T>
 struct DoneWait : WaitBase {
     const T* op;
     mutable std::shared_ptr<const T> keep;
     void await_suspend(Routine::Handle h) const {
-        Suspend(h, [p = op, k = std::move(keep)] { return p->IsDone(); });
+        SuspendForCompletion(h, [p = op, k = std::move(keep)] { return detail::SeenDone(*p); });
     }
 };
 

@@ -19,16 +19,8 @@ bool IsTransient(int rc) {
     }
 }
 
-// Failures of a write that leave the stored data intact.
-bool IsWriteRefused(int rc) {
-    switch (rc & 0xFF) {
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_CANTOPEN: return true;
-        default: return false;
-    }
-}
+// The errors that prove a file is not a store.
+bool IsNoStore(int rc) { return (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT; }
 
 void Bind(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
@@ -51,9 +43,9 @@ int StepToEnd(sqlite3_stmt* s) {
 
 }  // namespace
 
-SaveConnection::SaveConnection(const std::string& p) : path(p) {
+SaveConnection::SaveConnection(const std::string& p, bool forWrite) : path(p) {
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, "cannot open", false);
+    if (rc != SQLITE_OK) Fail(rc, "cannot open", forWrite);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);
 
@@ -69,21 +61,23 @@ SaveConnection::SaveConnection(const std::string& p) : path(p) {
         }
         sqlite3_finalize(mode);
     }
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) Fail(rc, "cannot open", false);
+    if (rc != SQLITE_OK && rc != SQLITE_DONE) Fail(rc, "cannot open", forWrite);
     rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, "cannot open", false);
+    if (rc != SQLITE_OK) Fail(rc, "cannot open", forWrite);
 
-    // Preparing reads the schema: a database without the kv table is no store.
+    // Preparing reads the schema: a database without the kv table is no store
+    // (SQLITE_ERROR); any other failure here is the disk's.
+    const auto schemaFailure = [forWrite](int code) { return forWrite && (code & 0xFF) != SQLITE_ERROR; };
     rc = sqlite3_prepare_v3(db, "SELECT type, value FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &get,
                             nullptr);
-    if (rc != SQLITE_OK) Fail(rc, "is no save file", false);
+    if (rc != SQLITE_OK) Fail(rc, "is no save file", schemaFailure(rc));
     rc = sqlite3_prepare_v3(db,
                             "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) "
                             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                             -1, SQLITE_PREPARE_PERSISTENT, &put, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, "is no save file", false);
+    if (rc != SQLITE_OK) Fail(rc, "is no save file", schemaFailure(rc));
     rc = sqlite3_prepare_v3(db, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove, nullptr);
-    if (rc != SQLITE_OK) Fail(rc, "is no save file", false);
+    if (rc != SQLITE_OK) Fail(rc, "is no save file", schemaFailure(rc));
 }
 
 SaveConnection::~SaveConnection() {
@@ -178,7 +172,7 @@ void SaveConnection::Fail(int rc, const std::string& what, bool writing) {
         sqlite3_close_v2(db);
         db = nullptr;
     }
-    if (IsTransient(rc) || (writing && IsWriteRefused(rc))) throw IoError(text);
+    if (IsTransient(rc) || (writing && !IsNoStore(rc))) throw IoError(text);
     throw FileUnreadable(text);
 }
 

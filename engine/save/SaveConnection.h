@@ -14,7 +14,9 @@ namespace eng {
 class SaveConnection {
 public:
     // Opens an existing store; throws FileUnreadable when the file is none.
-    explicit SaveConnection(const std::string& path);
+    // Opened for a write, an error that does not prove the file is no store
+    // (a full or failing disk) throws IoError instead.
+    explicit SaveConnection(const std::string& path, bool forWrite = false);
     SaveConnection(const SaveConnection&) = delete;
     SaveConnection& operator=(const SaveConnection&) = delete;
     ~SaveConnection();
@@ -37,6 +39,9 @@ public:
     int CheckpointAndClose();
 
 private:
+    // A failure while writing throws IoError unless the error shows the file
+    // is no store (not a database, damaged): a passing error never reads as
+    // an unreadable file.
     [[noreturn]] void Fail(int rc, const std::string& what, bool writing);
     void Finalize();
 

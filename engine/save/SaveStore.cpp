@@ -63,7 +63,7 @@ SaveConnection* SaveStore::Open(const std::string& path, bool create) {
         if (!create) return nullptr;
         CreateEmpty(path);
     }
-    auto connection = std::make_unique<SaveConnection>(path);
+    auto connection = std::make_unique<SaveConnection>(path, create);
     SaveConnection* c = connection.get();
     connections.emplace(key, std::move(connection));
     return c;

@@ -57,14 +57,18 @@ World::World(WorldConfig cfg) : config(std::move(cfg)) {
     Settings::Set("screen.size", std::to_string(static_cast<int>(config.screen.x)) + "x" +
                                      std::to_string(static_cast<int>(config.screen.y)));
     for (auto& [k, v] : config.settings) Settings::Set(k, v);
+    server = std::make_unique<GameServer>();
+    if (!config.settings.count("server.base")) Settings::Set("server.base", server->BaseUrl());
 
     clock = std::make_shared<FakeClock>(config.now);
     Clock::SetSource(clock);
-    Random::InitState(config.seed);
-    Random::ClearScripts();
+    eng::Random::InitState(config.seed);
+    eng::Random::ClearScripts();
 
     app = std::make_unique<App>();
     app->AddHook(FrameStep::Time, -1000, [c = clock] { c->OnFrame(Time::UnscaledDeltaTime()); });
+    // Before the HTTP transfers advance (order 0): answers due by now go out.
+    app->AddHook(FrameStep::Services, -100, [s = server.get()] { s->AdvanceTo(Time::UnscaledTime()); });
     android::Bridge::Start();  // the UI thread starts with the app
     sdk::Install();            // the SDK stand-ins with it
     // Headless drawing and recording audio in every world.
@@ -81,6 +85,7 @@ World::World(WorldConfig cfg) : config(std::move(cfg)) {
 World::~World() {
     for (auto& [name, teardown] : Teardowns()) teardown(*this);
     app.reset();
+    server.reset();
     SaveFile::CloseAll();
     Clock::SetSource(nullptr);
     Settings::Clear();
@@ -136,6 +141,13 @@ HeadlessRenderer& World::Render() {
 }
 
 AudioService& World::Audio() { return AudioService::Get(); }
+
+// ---- the game's random source ----
+void World::RandomControl::Seed(uint64_t seed) { eng::Random::InitState(seed); }
+void World::RandomControl::ScriptInts(const std::vector<int>& values) { eng::Random::ScriptInts(values); }
+void World::RandomControl::ScriptFloats(const std::vector<float>& values) { eng::Random::ScriptFloats(values); }
+void World::RandomControl::ClearScripts() { eng::Random::ClearScripts(); }
+// ---- end of the game's random source ----
 
 // ---- SDK stand-ins ----
 sdk::AdMediation& World::SdkControl::Ads() { return sdk::AdMediation::Get(); }

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector.h"
+#include "engine/test/GameServer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/FakeClock.h"
@@ -77,6 +78,22 @@ public:
     };
     TweenControl Tweens() { return {}; }
 
+    // ---- the game's random source and the game server ----
+    // Random(): seeds the one random source, or queues results for its next
+    // draws of a kind (see eng::Random).
+    struct RandomControl {
+        void Seed(uint64_t seed);
+        void ScriptInts(const std::vector<int>& values);
+        void ScriptFloats(const std::vector<float>& values);
+        void ClearScripts();
+    };
+    RandomControl Random() { return {}; }
+    // The world's game server on 127.0.0.1; the setting "server.base" points
+    // at it unless the world's settings name another. Step 3 of every frame
+    // tells it the frame's unscaled time before transfers advance.
+    GameServer& Server() { return *server; }
+    // ---- end of random source and game server ----
+
     // The headless renderer every world draws with (its Dump lists the frame).
     HeadlessRenderer& Render();
     // The recording audio service of this world.
@@ -138,6 +155,7 @@ private:
     WorldConfig config;
     std::string dataRoot;
     std::shared_ptr<FakeClock> clock;
+    std::unique_ptr<GameServer> server;
     std::unique_ptr<App> app;
     World* previous = nullptr;
 };

@@ -15,6 +15,7 @@
 
 #include "engine/content/Png.h"
 #include "tools/bundle/Packer.h"
+#include "tools/content/Animators.h"
 #include "tools/content/Localization.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/Tables.h"
@@ -538,6 +539,16 @@ struct Builder {
         }
     }
 
+    // ---------- animator controllers ----------
+
+    void Animators() {
+        std::map<std::string, std::string> controllers;
+        std::vector<std::string> errors;
+        CheckAnimators((src / "animators").string(), controllers, errors);
+        for (auto& e : errors) Error(e);
+        for (auto& [name, text] : controllers) Write("resources/" + name + ".json", text);
+    }
+
     void Write(const std::string& rel, const std::string& text) {
         if (!WriteText(out / rel, text)) Error("cannot write " + (out / rel).string());
         else result.written.push_back(rel);
@@ -549,6 +560,7 @@ struct Builder {
         SetPlaceholderSizes(&spriteSize);
         CheckLevels();
         Tables();
+        Animators();
         Bundles();
         SetPlaceholderSizes(nullptr);
         BuildAudio(src.string(), out.string(), result.errors, result.written);

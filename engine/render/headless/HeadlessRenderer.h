@@ -14,6 +14,8 @@ public:
     void BeginFrame(Color clear) override;
     void Draw(const DrawItem& item) override { current.push_back(item); }
     void EndFrame() override;
+    // Headless keeps particle systems' state only.
+    bool DrawsParticles() const override { return false; }
 
     const std::vector<DrawItem>& Items() const { return last; }
     Color LastClear() const { return lastClear; }

@@ -41,10 +41,12 @@ TEST_F(SettingsFile, DamagedOrMissingFileSetsNothing) {
         {"list.json", R"(["server.base"])", "is not a JSON object"},
         {"absent.json", nullptr, "Settings file not found"},
     };
+    // The world points server.base at its own server; a damaged file leaves that alone.
+    const std::string base = Settings::Get<std::string>("server.base", "");
     for (auto& c : cases) {
         std::string path = c.text ? Write(c.name, c.text) : world.DataRoot() + "/" + c.name;
         EXPECT_FALSE(AppSettings::LoadSettingsFile(path)) << c.name;
-        EXPECT_FALSE(Settings::Raw("server.base")) << c.name;
+        EXPECT_EQ(Settings::Get<std::string>("server.base", ""), base) << c.name;
         EXPECT_TRUE(Log::Contains(c.log)) << c.name;
     }
 }

@@ -221,3 +221,70 @@ TEST_F(Routines, TaskCompletedOnAnotherThreadTurnsDoneThroughTheInbox) {
     EXPECT_EQ(failing.GetTask().Error(), "offline");
     EXPECT_THROW(failing.GetTask().Result(), InvalidOperation);
 }
+
+// An operation resumes its awaiter in step 7 of the first frame whose step 3
+// saw it done: the finishing frame when it finished by step 3, else the next.
+TEST_F(Routines, AwaitedOperationResumesInTheFirstFrameWhoseServicesStepSawItDone) {
+    struct Case {
+        const char* name;
+        FrameStep finishIn;
+        int expectedDelay;  // frames after the finishing frame
+    } cases[] = {
+        {"finished in the services step", FrameStep::Services, 0},
+        {"finished in Update", FrameStep::Update, 1},
+        {"finished in the destruction step", FrameStep::Destruction, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto op = std::make_shared<AsyncOp>();
+        int resumedAt = -1;
+        host->StartRoutine([](std::shared_ptr<AsyncOp> o, int* at) -> Routine {
+            co_await o;
+            *at = Time::FrameCount();
+        }(op, &resumedAt));
+        world.Step();
+        const int finishFrame = Time::FrameCount() + 1;
+        int hook = 0;
+        if (c.finishIn == FrameStep::Update) {
+            struct Finisher : Behaviour {
+                std::shared_ptr<AsyncOp> op;
+                void Update() override { op->Finish(); }
+            };
+            auto f = GameObject::Create("finisher")->AddComponent<Finisher>();
+            f->op = op;
+            world.Step();  // Start and Update in this frame
+            Destroy(f->GetGameObject());
+        } else {
+            hook = world.GetApp().AddHook(c.finishIn, 0, [op] { op->Finish(); });
+            world.Step();
+            world.GetApp().RemoveHook(hook);
+        }
+        world.Step();
+        EXPECT_EQ(resumedAt, finishFrame + c.expectedDelay);
+    }
+}
+
+// A completion already seen when the wait begins, before step 7, ends in
+// that frame's step 7; one begun in step 7 waits for the next.
+TEST_F(Routines, CompletionSeenBeforeTheWaitEndsItInTheSameFrame) {
+    struct Waiter : Behaviour {
+        Task<int> task;
+        std::vector<int> resumed;
+        void Update() override {
+            if (Time::FrameCount() != 2) return;
+            StartRoutine([](Waiter* w) -> Routine {
+                co_await w->task;
+                w->resumed.push_back(Time::FrameCount());
+                co_await w->task;  // begun in step 7
+                w->resumed.push_back(Time::FrameCount());
+            }(this));
+        }
+    };
+    TaskSource<int> source;
+    auto w = GameObject::Create("waiter")->AddComponent<Waiter>();
+    w->task = source.GetTask();
+    world.Step();
+    std::thread([&] { source.SetResult(3); }).join();
+    world.StepFrames(2);  // frame 2: the result reaches the inbox in step 2
+    EXPECT_EQ(w->resumed, (std::vector<int>{2, 3}));
+}
