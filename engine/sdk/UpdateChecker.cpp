@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/invoke/SendMessage.h"
 
 namespace eng::sdk {
 namespace {
@@ -70,10 +71,9 @@ std::string UpdateChecker::ConfigJson() const {
 void UpdateChecker::ScheduleAnswer() {
     UpdateScript s = Script();
     thread.Events().At(Now() + s.answerDelay, [this, s] {
-        // From the library's thread, as the library answers: through the inbox.
-        std::string method = s.fails ? "OnConfigFailure" : "OnConfigLoad";
-        std::string arg = s.fails ? s.failure : ConfigJson();
-        MainThread::Post([method, arg] { detail::SendToObject("UpdateChecker", method, arg); });
+        // From the library's thread, as the library answers: SendMessage
+        // carries it through the inbox.
+        SendMessage("UpdateChecker", s.fails ? "OnConfigFailure" : "OnConfigLoad", s.fails ? s.failure : ConfigJson());
     });
 }
 
@@ -144,29 +144,5 @@ void UpdateChecker::RegisterClasses(android::Bridge& bridge, const std::shared_p
     };
     bridge.Register(kClass, std::move(impl));
 }
-
-namespace detail {
-void SendToObject(const std::string& objectName, const std::string& method, const std::string& arg) {
-    auto go = GameObject::Find(objectName);
-    if (!go) {
-        Log::Warning("SendMessage: no object named '" + objectName + "' for " + method);
-        return;
-    }
-    bool handled = false;
-    std::vector<Ref<Behaviour>> targets = go->GetComponents<Behaviour>();
-    for (auto& b : targets) {
-        if (!b) continue;
-        const MethodTable* table = b->GetMethodTable();
-        if (!table) continue;
-        auto it = table->messages.find(method);
-        if (it == table->messages.end()) continue;
-        handled = true;
-        auto call = it->second;
-        Behaviour* target = b.Get();
-        Guard::Run("message", objectName + "." + method, [&] { call(target, arg); });
-    }
-    if (!handled) Log::Warning("SendMessage: '" + objectName + "' has no handler " + method);
-}
-}  // namespace detail
 
 }  // namespace eng::sdk

@@ -59,11 +59,4 @@ private:
     LibraryThread thread;
 };
 
-namespace detail {
-// Calls the message handler `method` with `arg` on every behaviour of the
-// first object GameObject::Find(objectName) returns; unknown object or
-// method: a warning. Main thread.
-void SendToObject(const std::string& objectName, const std::string& method, const std::string& arg);
-}  // namespace detail
-
 }  // namespace eng::sdk

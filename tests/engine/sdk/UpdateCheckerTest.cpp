@@ -61,7 +61,7 @@ TEST(UpdateChecker, AMissingObjectOrHandlerIsAWarning) {
     auto checker = Checker();
     checker.Call("init", checker, true);
     world.RunFor(1.2, 0.1);
-    EXPECT_TRUE(Log::Contains("SendMessage: no object named 'UpdateChecker' for OnConfigLoad"));
+    EXPECT_TRUE(Log::Contains("SendMessage OnConfigLoad: no object named 'UpdateChecker'"));
 }
 
 }  // namespace
