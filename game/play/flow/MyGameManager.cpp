@@ -7,6 +7,7 @@
 #include "game/animation/CardAnimCtrl.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/core/Ctrl.h"
+#include "game/core/configs.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/play/board/Card.h"
@@ -152,6 +153,31 @@ bool MyGameManager::CheckIsLockLose(Lock* currentBigLock) {
     if (!currentBigLock) return false;
     if (currentBigLock->isComplete || currentBigLock->isHide || currentBigLock->isSwiperRemove) return false;
     return Model::GetInstance()->IsListCardAllRemove(currentBigLock->ID);
+}
+
+void MyGameManager::ChallengeLevelBtnClick() {
+    LevelManager* levels = LevelManager::getinstance();
+    if (levels->endLevelOperation != EndLevelOperation::Retry || randomlevel < 0) {
+        // Half the draws come from the first two maps; the others from past the
+        // second-to-last harvest level up to the last level, or from the first
+        // two maps again when that range is empty.
+        int low = 60, high = 390;
+        if (eng::Random::Range(0, 100) >= 50) {
+            const auto& crops = configs::cropConfig.mapLastCropHarvestLevel;
+            if (crops.Count() >= 2 && crops[crops.Count() - 2] + 1 <= configs::filesConfig.level_Count) {
+                low = crops[crops.Count() - 2] + 1;
+                high = configs::filesConfig.level_Count;
+            }
+        }
+        randomlevel = eng::Random::RangeInclusive(low, high);
+    }
+    isChallenge = true;
+    levels->currentLevel = randomlevel;
+}
+
+void MyGameManager::CancelChallenge() {
+    isChallenge = false;
+    randomlevel = -1;
 }
 
 void MyGameManager::BackBtn() {

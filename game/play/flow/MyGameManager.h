@@ -58,6 +58,9 @@ public:
     bool CheckIsLockLose(Lock* currentBigLock);
     // The Android back key.
     void BackBtn();
+    // Enters the challenge mode with a drawn level (a retry keeps the last one).
+    void ChallengeLevelBtnClick();
+    void CancelChallenge();
 
     // Deal steering: the values of revealed and drawn cards. These are the
     // steering's entry points; they leave the values as dealt.
@@ -75,7 +78,10 @@ public:
     // Aborts and drops the gift-code request.
     void CancelGiftCodeRequest();
 
-    static void Declare(eng::Methods<MyGameManager> m) { m.Call("StartCardAccount", &MyGameManager::StartCardAccount); }
+    static void Declare(eng::Methods<MyGameManager> m) {
+        m.Call("StartCardAccount", &MyGameManager::StartCardAccount);
+        m.Call("ChallengeLevelBtnClick", &MyGameManager::ChallengeLevelBtnClick);
+    }
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
