@@ -158,3 +158,29 @@ TEST(LevelPlay, ARejectedOrMissingFileChangesNothingAndShowsTheNotice) {
         EXPECT_EQ(NoAdsPanel::GetInstance()->tipsType, TipsType::NoNetToDown);
     }
 }
+
+TEST(LevelPlay, ADealWhosePlayScreenClosedStartsNoPlay) {
+    PlayWorld p;
+    ASSERT_TRUE(p.Enter(Pyramid()));
+    PlayPanel::GetInstance()->Close();
+    p.world.RunFor(4);
+    EXPECT_EQ(p.flow->gameState, GameState::Licensing);
+    EXPECT_EQ(p.Open(), nullptr);
+    EXPECT_EQ(p.model->handCardList.Count(), 2);
+}
+
+TEST(LevelPlay, ASecondWinTestInTheSameFrameDoesNothing) {
+    PlayWorld p;
+    p.Deal(LevelJson({{0, 0, 0, CardType::FixedCard, 4, 2}}, {{3, 4}, {8, 1}}, 2));
+    p.Tap(p.Card(0));
+    ASSERT_TRUE(p.world.RunUntil([&] { return p.flow->gameState == GameState::Account; }, 2));
+    auto* streak = p.levels->streakBonus.Get();
+    // One stock card left: one coin entry and two score entries, made once.
+    EXPECT_EQ(streak->handCardMoneyList.Count(), 1);
+    EXPECT_EQ(streak->handCardMarkList.Count(), 2);
+    p.flow->JudgeIsWin();
+    p.anim->EndIsCardTweening();
+    EXPECT_EQ(streak->handCardMoneyList.Count(), 1);
+    EXPECT_EQ(streak->handCardMarkList.Count(), 2);
+    EXPECT_EQ(p.flow->gameState, GameState::Account);
+}
