@@ -43,6 +43,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 o.screenshot = value;
                 o.headless = true;
             }
+        } else if (name == "--level" || name == "--autoplay") {
+            if (!take()) continue;
+            char* end = nullptr;
+            long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != 0 || n < 1 || n > 100000)
+                o.errors.push_back(name + " expects a level number, got '" + value + "'");
+            else
+                (name == "--level" ? o.level : o.autoplay) = static_cast<int>(n);
         } else if (name == "--server") {
             if (take()) o.server = value;
         } else {
@@ -57,6 +65,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--offscreen FILE] [--server URL]\n"
+           "                  [--level N] [--autoplay N]\n"
            "                  [--data-dir DIR] [--screen WxH] [--set key=value]... [--offline] [--intent-uri URI]\n";
 }
 

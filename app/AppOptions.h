@@ -12,6 +12,8 @@ struct Options {
     int frames = -1;        // run this many frames, then quit (-1: until closed; 60 headless)
     std::string screenshot; // PNG of the last frame (--offscreen FILE: the same, headless)
     std::string server;     // server.base
+    int level = 0;          // enter this level straight after start-up (0: the map)
+    int autoplay = 0;       // enter this level and play it by itself (headless tool)
     std::vector<std::string> engineArgs;
     std::vector<std::string> errors;
 };

@@ -27,6 +27,7 @@
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/save/SaveFile.h"
 #include "game/core/GameScenes.h"
+#include "game/play/flow/AutoPlay.h"
 
 #if QB_WITH_SDL
 #include <SDL2/SDL.h>
@@ -232,6 +233,9 @@ int main(int argc, char** argv) {
         if (!headless) std::printf("built without SDL: running headless\n");
         headless = true;
 #endif
+        // An autoplayed level runs until it ends, within 15 minutes of game time.
+        const int levelNow = options.autoplay > 0 ? options.autoplay : options.level;
+        if (options.autoplay > 0 && options.frames < 0) options.frames = 60 * 900;
         if (headless && options.frames < 0) options.frames = 60;
         std::string audio = InstallAudio(headless);
 
@@ -247,14 +251,35 @@ int main(int argc, char** argv) {
         app.LoadScene(scene);
 
         int frames = 0;
+        eng::Ref<game::AutoPlay> autoPlay;
+        bool levelStarted = false;
         while (!app.HasQuit() && (options.frames < 0 || frames < options.frames)) {
             if (!platform->Pump(app)) break;
+            if (levelNow > 0 && !levelStarted && eng::SceneManager::ActiveSceneName() == game::GameScenes::mainScene) {
+                // The level is entered from the main scene's first frames, as its OK button would.
+                levelStarted = true;
+                autoPlay = eng::GameObject::Create("AutoPlay")->AddComponent<game::AutoPlay>();
+                autoPlay->level = levelNow;
+                autoPlay->play = options.autoplay > 0;
+            }
+            if (autoPlay && autoPlay->play && autoPlay->Done()) break;
             if (app.IsPaused()) {
                 platform->WaitWhilePaused();
                 continue;
             }
             app.Step(platform->NextDelta());
             ++frames;
+        }
+        // The autoplay result, printed last for scripts; a level that never ended is stuck.
+        std::string autoLine;
+        if (options.autoplay > 0) {
+            if (!autoPlay) {
+                autoLine = "stuck moves=0 frames=" + std::to_string(frames);
+            } else {
+                if (!autoPlay->Done()) autoPlay->result = "stuck";
+                autoLine = autoPlay->Line();
+                if (autoPlay->failed) status = 1;
+            }
         }
         if (!options.screenshot.empty()) {
 #if QB_WITH_SDL
@@ -270,6 +295,7 @@ int main(int argc, char** argv) {
         }
         std::printf("ran %d frames%s\n", app.time.frameCount,
                     options.screenshot.empty() || status ? "" : (", screenshot " + options.screenshot).c_str());
+        if (options.autoplay > 0) std::printf("%s\n", autoLine.c_str());
     }
 #if QB_WITH_SDL
     SDL_Quit();

@@ -1,10 +1,13 @@
 #include "game/animation/CardAnimCtrl.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/routine/Routine.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
+#include "game/play/board/Model.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
+#include "game/ui/PlayPanel.h"
 
 namespace game {
 
@@ -21,30 +24,78 @@ void CardAnimCtrl::OnDestroy() {
     if (instance == this) instance.Reset();
 }
 
-namespace {
-
-eng::Routine Flip(eng::Ref<Card> card, float duraingTime, float startTime) {
-    if (startTime > 0) co_await eng::Seconds(startTime);
-    if (!card) co_return;
-    card->cardState = CardState::filping;
-    if (duraingTime > 0) co_await eng::Seconds(duraingTime / 2);
-    if (!card) co_return;
-    CardCtrl::GetInstance()->FlipCard(*card);
-    if (duraingTime > 0) co_await eng::Seconds(duraingTime / 2);
-    if (!card) co_return;
-    card->cardState = CardState::none;
+bool CardAnimCtrl::IsCanRemoveCard() const {
+    if (isPairing || isCardSwaping || isFlopingHandCard || isDoubleWildCarding) return false;
+    return !(isAddCarding && !isAddCardSpeedUp);
 }
 
-}  // namespace
-
-void CardAnimCtrl::FlipCardAnim(Card* card, float duraingTime, float startTime, bool /*isStartLevel*/) {
-    if (!card || card->type == CardType::AddNCard || card->type == CardType::OpenCard) return;
-    StartRoutine(Flip(eng::Ref<Card>(card), duraingTime, startTime));
+bool CardAnimCtrl::IsCanRevokeCard() const {
+    return !(isPairing || isAddCarding || isJumping || isAddCardTweening || isSweepering || isPainting);
 }
 
 void CardAnimCtrl::ClearState() {
-    CanRemoveCardList.Clear();
+    isAddCardTweening = false;
+    isSweepering = false;
+    isCardSwaping = false;
+    isPairing = false;
+    isAddCardSpeedUp = false;
+    isAddCarding = false;
+    isAwardCarding = false;
+    isDoubleWildCarding = false;
+    isAddCardCount = 0;
+    isAddHandCardCount = 0;
+    removingWildCard.Clear();
+    AddNWildRemoveSortIDList.Clear();
+    cardSweeperCanRemoveList.Clear();
     paintingCard.Clear();
+    CanRemoveCardList.Clear();
+}
+
+void CardAnimCtrl::EndIsJumping() {
+    if (--isJumpingCardCount == 0) isJumping = false;
+    MyGameManager::GetInstance()->JudgeIsWin();
+    LevelManager* levels = LevelManager::getinstance();
+    if (levels->isPassLadder) levels->CheckLadderPass();
+}
+
+void CardAnimCtrl::EndIsCardTweening() {
+    if (--isAddCardCount <= 0) {
+        isAddCardTweening = false;
+        isAddCardTweenEnding = false;
+    }
+    CardCtrl* cardCtrl = CardCtrl::GetInstance();
+    Model* model = Model::GetInstance();
+    cardCtrl->theLeftestCardOnTable = CardCtrl::GetTheLeftestCardOnBoard(model->tableCard, true);
+    cardCtrl->theRightestCardOnTable = CardCtrl::GetTheRightestCardOnBoard(model->tableCard, true);
+    MyGameManager::GetInstance()->JudgeIsWin();
+}
+
+void CardAnimCtrl::EndIsAddCarding() {
+    if (--isAddHandCardCount > 0) return;
+    isAddCarding = false;
+    isAddCardSpeedUp = false;
+    MyGameManager::GetInstance()->EndTweening();
+    CardCtrl::GetInstance()->RemoveRandomAddNWild();
+}
+
+void CardAnimCtrl::EndIsDoubleWildCarding(Card* card) {
+    if (card) removingWildCard.Remove(card->ID);
+    if (removingWildCard.Empty()) isDoubleWildCarding = false;
+}
+
+void CardAnimCtrl::HandCardAccount() {
+    // The coins of the stock left are credited by the settlement of the win
+    // screen; the sweep hands on to the stars.
+    MyGameManager::GetInstance()->TurnGameState(GameState::AccountStar);
+}
+
+void CardAnimCtrl::EndBrushAnimRightNow() { isPainting = false; }
+
+void CardAnimCtrl::CanRemoveCardAnim() {
+    Model* model = Model::GetInstance();
+    CardCtrl* cardCtrl = CardCtrl::GetInstance();
+    if (LevelManager::getinstance()->currentLevel == -1 || model->revokeCardStack.Empty()) return;
+    model->CheckCanRemoveCard(cardCtrl->currentCard.Get(), false);
 }
 
 }  // namespace game

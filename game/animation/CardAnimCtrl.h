@@ -1,8 +1,13 @@
 #pragma once
-// The card animations and the card lists the board rules fill for them.
+// The card animations of the board: the deal, flips, the jump of a played
+// card, the rope partner's slide, the stock draw and the add-N deal. Besides
+// moving cards it keeps the flags and counters that say which animations run;
+// the game flow reads them before it accepts a move, an undo or a win test,
+// and every animation hands back to play from its end.
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 
 namespace game {
 
@@ -13,20 +18,81 @@ public:
     // The registered controller; a bare one is created when none is.
     static CardAnimCtrl* GetInstance();
 
+    bool isJumping = false;
+    int isJumpingCardCount = 0;
+    int isAddCardCount = 0;
+    bool isAddCardTweening = false;
+    bool isAddCardTweenEnding = false;
+    int isAddHandCardCount = 0;
+    bool isAddCarding = false;
+    bool isAwardCarding = false;
+    bool isDoubleWildCarding = false;
+    eng::List<int> removingWildCard;
+    bool isFlopingHandCard = false;
+    bool isSwing = false;
+    eng::List<int> AddNWildRemoveSortIDList;  // add-N and wild cards queued for automatic play
+    bool isSweepering = false;
+    bool isCardSwaping = false;
+    bool isPainting = false;
+    bool isPairing = false;
+    int sweeperingRef = 0;
+    eng::List<eng::Ref<Card>> paintingCard;  // the cards the paint award recolours
+    eng::Ref<Card> currentAddNCard;
+    int addNTimes = 0;
+    bool isAddCardSpeedUp = false;
+    bool IsAdd5proping = false;
+    int IsAdd5propingCount = 0;
     eng::List<eng::Ref<Card>> CanRemoveCardList;  // the hint list
-    eng::List<eng::Ref<Card>> paintingCard;       // the cards the paint award recolours
+    bool AniSkip = false;
+    int flipCardCount = 0;  // table cards whose start flip has not ended
+    bool isFristUseCardSweeper = false;
+    eng::List<eng::Ref<Card>> cardSweeperCanRemoveList;
 
-    // Turns a card over: from startTime it is `filping`, at half the duration
-    // its face swaps, at the end it is at rest. Add-N and open cards never turn.
-    void FlipCardAnim(Card* card, float duraingTime, float startTime, bool isStartLevel);
-    // Empties the card lists between levels.
+    // Gates of the game flow.
+    bool IsCanRemoveCard() const;
+    bool IsCanRevokeCard() const;
+    // Per-level reset (from Model::Clear); jumps in flight keep their counts.
     void ClearState();
+
+    // Hand-offs at the end of animations.
+    void EndIsJumping();
+    void EndIsCardTweening();
+    void EndIsAddCarding();
+    void EndIsDoubleWildCarding(Card* card);
+
+    // The deal.
+    void LicensingAnimGetready();
+    void LicensingAnim();
+    void FlipTableCardAtStart();
+    void FlipFristHandCard();
+
+    // Turns a card over: from the call it is `filping`; a table card turns a full
+    // turn in duraingTime from startTime and changes face edge-on; any other card
+    // tips over in 0.3 s. Add-N and open cards never turn.
+    void FlipCardAnim(Card* card, float duraingTime, float startTime, bool isStartLevel);
+
+    // Moves onto the waste pile.
+    void GetCardAnim(Card* card);
+    void GetCardPairAnim(Card* card);
+    void FlopCardAnim(Card* card);
+    void AddNCardAnim(Card* card);
+    void AddCardSpeedUp();
+    void EndBrushAnimRightNow();
+    // The win sweep of the stock left: its end enters AccountStar.
+    void HandCardAccount();
+    // Lays the stock out again over the given time.
+    void HandCardAnim(float time);
+    // The hint swing of the cards that fitted the open card before a draw.
+    void CanRemoveCardAnim();
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
     static eng::Ref<CardAnimCtrl> instance;
+    void EndOfDeal();
+    // The end of a table card's flip: the deal count, then what the card starts.
+    void AfterTableFlip(Card* card, bool isStartLevel);
 };
 
 }  // namespace game

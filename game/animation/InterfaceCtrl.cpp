@@ -22,6 +22,15 @@ void InterfaceCtrl::InitState() {
         if (*marker) (*marker)->SetActive(false);
 }
 
+void InterfaceCtrl::Move() {
+    // Rolling boards scroll with the board layout; nothing moves on a fixed board.
+}
+
+bool InterfaceCtrl::IsNeed2Roll(float width, bool isBall) const {
+    const float canvasWidth = 1920;
+    return width + (isBall ? 400.f : 0.f) > canvasWidth;
+}
+
 void InterfaceCtrl::VisitRefs(eng::RefVisitor& v) {
     v(board);
     for (auto& f : fields) v(f);

@@ -28,6 +28,10 @@ public:
 
     // Hides the scroll markers.
     void InitState();
+    // Scrolls a rolling board after a move; a fixed board stays.
+    void Move();
+    // The board object fits the canvas with this width (plus 400 with the ball basket).
+    bool IsNeed2Roll(float width, bool isBall) const;
 
     void Awake() override;
     void OnDestroy() override;

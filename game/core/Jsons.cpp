@@ -123,18 +123,21 @@ bool Jsons::ReadJson(const std::string& level, bool isChallenge) {
     PushConfigTest document;
     bool isFixed = false;
     if (!ReadLevelFile(level, isChallenge, document, isFixed)) return false;
+    LoadReadLevel(std::stoi(level), document, isChallenge, isFixed);
+    return true;
+}
+
+void Jsons::LoadReadLevel(int level, const PushConfigTest& document, bool isChallenge, bool isFixed) {
     if (PlayerInfo::GetInstance()->backgroundTest == "A") {
-        const int n = std::stoi(level);
         auto gameBG = InterfaceCtrl::GetInstance()->gameBG;
-        if (gameBG && n <= 30) {
+        if (gameBG && level <= 30) {
             gameBG->overrideSprite.Reset();
         } else if (gameBG) {
             if (auto bundle = LoadAssetBundle::GetInstance()->BackgroundAB())
-                gameBG->overrideSprite = bundle->LoadAsset<eng::Sprite>(n <= 90 ? "31" : n <= 150 ? "91" : "151");
+                gameBG->overrideSprite = bundle->LoadAsset<eng::Sprite>(level <= 90 ? "31" : level <= 150 ? "91" : "151");
         }
     }
     LevelManager::getinstance()->LoadLevel(document, isChallenge, isFixed);
-    return true;
 }
 
 bool Jsons::ReadJsonFertilefield() {

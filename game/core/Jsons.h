@@ -41,6 +41,9 @@ public:
     // ReadLevelFile, the background picture of the background test, then
     // LevelManager::LoadLevel. False (and nothing loaded) when the file fails.
     bool ReadJson(const std::string& level, bool isChallenge);
+    // The part of ReadJson after a good read: the background picture of the
+    // background test, then LevelManager::LoadLevel.
+    void LoadReadLevel(int level, const PushConfigTest& document, bool isChallenge, bool isFixed);
     // The current fertile-field level's file "FF_Level" + id, then LevelManager::LoadFF_Level.
     bool ReadJsonFertilefield();
 

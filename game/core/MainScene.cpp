@@ -31,6 +31,7 @@
 #include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
+#include "game/ui/PlayScreen.h"
 
 namespace game {
 
@@ -74,6 +75,7 @@ void MainScene::Awake() {
     hub->obstacleCardCtrl = eng::Ref<ObstacleCardCtrl>(Make<ObstacleCardCtrl>("ObstacleCardCtrl"));
     hub->interfaceCtrl = eng::Ref<InterfaceCtrl>(Make<InterfaceCtrl>("InterfaceCtrl"));
     hub->cardAnimCtrl = eng::Ref<CardAnimCtrl>(Make<CardAnimCtrl>("CardAnimCtrl"));
+    Make<PlayScreen>("PlayScreen");
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));
     hub->adManager = eng::Ref<ADManager>(Make<ADManager>("ADManager"));
     hub->ANAManager = eng::Ref<ANAManager>(Make<ANAManager>("ANAManager"));

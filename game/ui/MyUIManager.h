@@ -24,6 +24,7 @@ public:
 
     // Whether the 3-hour sale can run in this session.
     bool isFiftyEightySaleEffective = true;
+    int panelState = 0;  // the highest open panel ID (PanelState): 0 the map, 1 the play screen
 
     eng::Ref<MainPanel> mainPanel;
 

@@ -13,6 +13,10 @@ public:
     // Length characters of the table, each index drawn from the system's
     // secure random source without bias (the guest id is a cloud-save key).
     static std::string GenerateRandomNumber(int Length);
+
+    // The board's input gate: set while the settings, rules or quit panel is
+    // shown and while a level is set up until its first draw.
+    static inline bool isOnSettingPanel = false;
 };
 
 }  // namespace game

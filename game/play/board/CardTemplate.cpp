@@ -32,6 +32,11 @@ eng::Ref<Card> CardTemplate::Build(const std::string& name, eng::ParentArg paren
         eng::GameObject* parentOfSlot = i >= 3 && i <= 6 ? doublePoint.Get() : i >= 7 ? suitGo.Get() : container.Get();
         card->cardImages[static_cast<size_t>(i)] = Image("cardImage" + std::to_string(i), parentOfSlot);
     }
+    // The face's corner: the rank, the small suit below it, the large suit in the middle.
+    card->cardImages[0]->GetTransform()->SetLocalPosition({-38, 72, 0});
+    card->cardImages[1]->GetTransform()->SetLocalPosition({42, -80, 0});
+    card->cardImages[2]->GetTransform()->SetLocalPosition({-38, 28, 0});
+    card->cardImages[9]->GetTransform()->SetLocalPosition({12, -20, 0});
     card->addNNumsImage = Image("addNNumsImage", container.Get());
     card->rewardIm = Image("rewardIm", container.Get());
 

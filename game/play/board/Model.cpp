@@ -11,6 +11,7 @@
 #include "game/play/board/CardPool.h"
 #include "game/play/board/CardTemplate.h"
 #include "game/play/board/CardType.h"
+#include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/BallBasket.h"
 #include "game/play/rules/Boom.h"
@@ -258,6 +259,7 @@ void Model::Clear() {
     tableCard.Clear();
     for (CardList* list : board) list->Clear();
     removeCard.Clear();
+    revokeCardStack.Clear();
     propCard.Clear();
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
@@ -270,6 +272,7 @@ void Model::Clear() {
     cardCtrl->cardSlotCard.Reset();
     CardAnimCtrl::GetInstance()->ClearState();
     MyGameManager::GetInstance()->gameStart = false;
+    LevelManager::getinstance()->Clear();
     if (layout->ballBasket) layout->ballBasket->ShowBasket(false);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/board/TempStackCard.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ public:
     CardList tableCard;          // every board card of the level
     CardList propCard;           // the add-N cards of the level
     CardList tableCardRemoveCardList;
+    eng::List<TempStackCard> revokeCardStack;  // the undo stack, newest last
     eng::Ref<CardPool> cardPool;
     eng::Ref<eng::GameObject> cardPoolObj;  // where returned cards are parked
     eng::Ref<Card> preCard;

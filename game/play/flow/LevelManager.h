@@ -1,13 +1,21 @@
 #pragma once
-// The level controller: the level in play and its board mode.
+// The level controller: turns a parsed level file into a dealt board and
+// keeps the facts of the level in play (number, board mode, the pre-level
+// boosters chosen for it, what follows when it ends).
+#include <array>
+
+#include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "game/play/board/LevelModel.h"
 #include "game/play/board/PushConfigTest.h"
+#include "game/play/flow/EndLevelOperation.h"
 
 namespace game {
 
+class Card;
 class StreakBonus;
+struct PushConfigTest;
 
 class LevelManager : public eng::Behaviour {
 public:
@@ -16,16 +24,46 @@ public:
 
     eng::Ref<StreakBonus> streakBonus;
     LevelModel levelModel = LevelModel::Normal;
-    int currentLevel = 1;  // -1 is the reward level
+    EndLevelOperation endLevelOperation = EndLevelOperation::None;
+    eng::List<eng::Ref<Card>> ladderList;
+    float documentLength = 0;  // width of a chain-lock board
+    int currentLevel = 1;      // -1 is the reward level
+    int theLatestLevel = 0;
+    bool isFixedLevel = false;
+    int LEVEL_INDEX = 0;
+    bool isPassLadder = false;
+    int ladderLastLevelCount = 0;
+    int sameLevelLoseTime = 0, preLevel = 0;
+    std::array<bool, 3> isUseDaoJu{};  // 0 card sweeper, 1 wild fall, 2 card slot
+    std::array<int, 2> _modeLevel{};
+    bool isBall = false;
+    eng::List<int> noThreeStarLevelIndex;
+    // Star marks of the map buttons, by level number - 1, for the three-star hunt.
+    eng::List<int> levelButtonStars;
 
-    // Builds the board of a parsed map or challenge level, or of a fertile-field level.
-    void LoadLevel(const PushConfigTest& document, bool isChallenge, bool isFixedLevel);
-    void LoadFF_Level(const PushConfigTest& document);
+    int CurrentLevelIndex() const { return currentLevel - LEVEL_INDEX; }
+
+    // Loads and deals a map level.
+    void LoadLevel(const PushConfigTest& obj, bool isChallenge, bool isFixedLevel);
+    // Loads and deals a fertile-field level.
+    void LoadFF_Level(const PushConfigTest& obj);
+    // The chain-lock layout; nothing in other modes.
+    void SetOtherFieldCardPos();
+    void IsUseDaoJuClear() { isUseDaoJu = {}; }
+    // Level-end reset (from Model::Clear).
+    void Clear();
+    // A level button below three stars, drawn uniformly; -1 when there is none.
+    int GetNoThreeStarLevel();
+    // The ladder pass check.
+    void CheckLadderPass() {}
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void GenerateCards(const PushConfigTest& obj, bool isChallenge, bool firstTry);
+    void InitLevelObj(bool isFixedLevel);
+    void ConsumeBoosters();
     static eng::Ref<LevelManager> _instance;
 };
 

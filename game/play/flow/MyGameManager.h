@@ -1,21 +1,74 @@
 #pragma once
-// The game-flow controller of the main scene.
+// The game-flow controller of the main scene: the game state and the screen
+// reaction of each state, the win test and the win steps, the next level,
+// the valuing of the stock left at a win, giving up, the chain-lock loss test,
+// the back key and the per-frame step.
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/invoke/Methods.h"
 #include "engine/net/HttpRequest.h"
 #include "game/play/flow/GameState.h"
 
 namespace game {
+
+class Card;
+class Lock;
 
 class MyGameManager : public eng::Behaviour {
 public:
     // The registered controller; a bare one is created when none is.
     static MyGameManager* GetInstance();
 
+    int handCardMoneyCount = 0;  // running coin count while the stock left at a win is valued
+    int handCardMarkCount = 0;   // running score count of the same
     GameState gameState = GameState::Selecting;
     bool gameStart = false;  // the first stock card of the level has been played
     bool isFertileFieldMode = false;  // the fertile-field screen is open
+    bool isOnPlayPanel = false;
+    bool isWin = false;
+    bool isCheat = false;
+    bool isNoThreeStar = false;
+    bool isChallenge = false;
+    bool isRandomDaoJuing = false;
+    int randomlevel = -1;
+    float rewardTimes = 0;  // seconds left in a timed reward level
+    int rewardCoins = 0;
+    int noThreeStarLevelIndex = -1;
+    bool findCard = true;
+
+    // Stores the state and runs its screen reaction.
+    void TurnGameState(GameState s);
+    // A card-sweeper, streak-award-card or add-N animation runs.
+    bool isTweening() const;
+
+    // The win test and, on a win, the win steps.
+    void JudgeIsWin();
+    // Opens the level after levelId on its first win.
+    void OpennNextLevel(int levelId);
+    // Values the stock cards left at a win into the coin and score lists.
+    void MoneyCalcul();
+    // Target of "StartCardAccount": the win sweep of the stock.
+    void StartCardAccount();
+    // An add-N, streak-award-card or card-sweeper animation ended.
+    void EndTweening();
+    // The player gives the level up.
+    void EndLevel();
+    // The chain-lock loss test of the current chain lock.
+    bool CheckIsLockLose(Lock* currentBigLock);
+    // The Android back key.
+    void BackBtn();
+    // Enters the challenge mode with a drawn level (a retry keeps the last one).
+    void ChallengeLevelBtnClick();
+    void CancelChallenge();
+
+    // Deal steering: the values of revealed and drawn cards. These are the
+    // steering's entry points; they leave the values as dealt.
+    void GameStartStrategy() {}
+    void SetMatchProbability(bool /*isFixedLevel*/) {}
+    void Cheat(Card* /*card*/) {}
+    void CheatValueHandle() {}
+    void ChangeMatchCard() {}
 
     // A card value 0..51 for a new ball card.
     int GetBallCardMatchValue();
@@ -25,7 +78,12 @@ public:
     // Aborts and drops the gift-code request.
     void CancelGiftCodeRequest();
 
+    static void Declare(eng::Methods<MyGameManager> m) {
+        m.Call("StartCardAccount", &MyGameManager::StartCardAccount);
+        m.Call("ChallengeLevelBtnClick", &MyGameManager::ChallengeLevelBtnClick);
+    }
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

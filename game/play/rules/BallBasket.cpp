@@ -15,6 +15,11 @@ void BallBasket::ShowBasket(bool show) {
         for (auto& c : cards) c.Reset();
 }
 
+void BallBasket::PopCard(Card* card) {
+    for (auto& c : cards)
+        if (c.Get() == card) c.Reset();
+}
+
 void BallBasket::PushCard(Card* card, int index, bool /*ani*/) {
     if (index < 0 || index >= static_cast<int>(ballCardPoss.size())) {
         eng::Log::Error("BallBasket: no ball " + std::to_string(index) + " for card " +

@@ -21,6 +21,8 @@ public:
     void ShowBasket(bool show);
     // Puts a card into ball index (no ball of that index: an error line, nothing changes).
     void PushCard(Card* card, int index, bool ani);
+    // Takes a played card out of its ball.
+    void PopCard(Card* card);
     // A rank that no ball holds.
     int GetRandomRank() const;
     // The held cards that match aimCard by the match rule, in ball order.

@@ -1,9 +1,12 @@
 #pragma once
 // The move controller: the open card, the card tests shared by the rules and
 // the board extremes.
+#include <vector>
+
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "game/play/board/TempStackCard.h"
 
 namespace game {
 
@@ -18,6 +21,41 @@ public:
     eng::Ref<Card> currentCard;  // the open card, top of the waste pile
     eng::Ref<Card> cardSlotCard;
     eng::Ref<eng::GameObject> preIce;  // ice overlay template
+    bool isRevoking = false;           // an undo animation runs
+    int revokingCardCount = 0;
+    eng::Ref<Card> firRemoveCard;      // the stock card played at the end of the deal
+    eng::Ref<Card> theLeftestCardOnTable, theRightestCardOnTable;
+
+    // ---- Moves ----
+    // The tap entry: ignored while the board's input gate is set or without a
+    // card; a stock card stands for the first stock card.
+    void ChangeChooseCard(Card* card);
+    // One move; isWhiteCard marks an automatic move, which skips the tap gates.
+    // True when the move was made (the card left for the waste pile, a mirror
+    // broke), false when it was refused.
+    bool RemoveCard(Card* card, bool isWhiteCard);
+    // Plays a rope partner without a match test.
+    void RemovePairCard(Card* card);
+    // Plays the next queued automatic add-N or wild card.
+    void RemoveRandomAddNWild();
+    // Plays the first free wild card of the table, if any.
+    void IsHaveTwoRandomWildCard();
+
+    // ---- Covers and the waste ----
+    void CancelCover(Card* card);
+    std::vector<TempStackCard> preorder(Card* root);
+    bool preorderIsResultNoContain(const eng::List<eng::Ref<Card>>& upCardList,
+                                   const std::vector<TempStackCard>& result) const;
+    void SetCurrentCard(Card* card);
+    Card* GetRemoveFieldLastCard() const;
+    Card* GetRemoveFieldLastNotWildCard() const;
+    void NotifyAllCardsIsHide();
+    static TempStackCard CopyCard(const Card& card);
+
+    // ---- Card tests ----
+    static bool IsDownCardExistAddNWild(const Card& card);
+    static bool IsHaveCoverCardFliping(const Card& card);
+    static bool isThisCardCanRemoveAimCard(const Card& thisCard, const Card& aimCard);
 
     // Type 4, or a random card dealt as wild.
     static bool IsWildCard(const Card& card);
@@ -43,6 +81,12 @@ public:
     void VisitRefs(eng::RefVisitor& v) override { v(preIce); }
 
 private:
+    // Gates 1 to 12 of a tap; true when the tap may go on.
+    bool TapGatesPass(Card& card) const;
+    // The steps every accepted move ends with; pair marks a rope partner.
+    void CommonTail(Card& card, bool pair);
+    std::vector<TempStackCard> result;
+
     static eng::Ref<CardCtrl> instance;
 };
 

@@ -13,6 +13,9 @@ public:
     eng::List<eng::Ref<SmallLock>> smallLocks;
     LockType lockType = LockType::Suit;  // the type of the first small lock
     int ID = 0;                          // index in the chain locks of the level
+    bool isComplete = false;             // every small lock is open
+    bool isHide = false;
+    bool isSwiperRemove = false;         // the card sweeper carried it away
 
     void VisitRefs(eng::RefVisitor& v) override {
         for (auto& s : smallLocks) v(s);

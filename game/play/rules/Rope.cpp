@@ -18,6 +18,8 @@ Card* Rope::GetOtherCard(const CordLock* cordLock) const {
     return other ? other->card.Get() : nullptr;
 }
 
+void Rope::Hide() { GetGameObject()->SetActive(false); }
+
 void Rope::VisitRefs(eng::RefVisitor& v) {
     v(A);
     v(B);

@@ -18,6 +18,8 @@ public:
     void SetCards(const eng::Ref<CordLock>& cordLockA, const eng::Ref<CordLock>& cordLockB);
     // B's card for anchor A, otherwise A's card.
     Card* GetOtherCard(const CordLock* cordLock) const;
+    // The rope leaves the board with its second card.
+    void Hide();
 
     void VisitRefs(eng::RefVisitor& v) override;
 };

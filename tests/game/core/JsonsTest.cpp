@@ -6,6 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "game/core/Jsons.h"
 #include "game/farm/FertileFieldCtrl.h"
+#include "game/ui/PlayScreen.h"
 #include "tests/game/core/content/ContentWorld.h"
 
 namespace {
@@ -99,6 +100,8 @@ TEST(Jsons, LevelFileIsReadFromItsBundleOrFailsWithOneErrorLine) {
             EXPECT_EQ(Jsons::GetInstance()->levelFile, good);
         }
     }
+    // A good read deals the board: it needs the play screen.
+    eng::GameObject::Create("PlayScreen")->AddComponent<game::PlayScreen>();
     EXPECT_FALSE(Jsons::GetInstance()->ReadJson("abc", false));
     EXPECT_TRUE(w.HasLog("Level number 'abc' is not a level"));
     EXPECT_TRUE(Jsons::GetInstance()->ReadJson("391", false));
@@ -116,6 +119,7 @@ TEST(Jsons, FertileFieldLevelComesFromTheFertileFieldBundle) {
     EXPECT_TRUE(w.HasLog("Level file FF_Level4: the fertile-field levels bundle is not open"));
     WriteFile(w.root / "ff_levels", PackBundle(w.root / "scratch", "ff_levels", {{"FF_Level4", LevelText("map3/Level391")}}));
     loader->ff_levelsAB = eng::AssetBundle::LoadFromFile((w.root / "ff_levels").string());
+    eng::GameObject::Create("PlayScreen")->AddComponent<game::PlayScreen>();
     EXPECT_TRUE(Jsons::GetInstance()->ReadJsonFertilefield());
 }
 

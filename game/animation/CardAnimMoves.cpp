@@ -1,0 +1,256 @@
+// The moves onto the waste pile: a played card's jump, the rope partner's
+// slide, the stock draw, and the add-N card dealing its stock cards. The model
+// has changed when each starts; each end hands back to play.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+#include "game/animation/CardAnimCtrl.h"
+#include "game/animation/CardAnimTween.h"
+#include "game/animation/InterfaceCtrl.h"
+#include "game/play/board/Card.h"
+#include "game/play/board/CardType.h"
+#include "game/play/board/Model.h"
+#include "game/play/flow/MyGameManager.h"
+#include "game/play/rules/CardCtrl.h"
+#include "game/play/rules/CordLock.h"
+#include "game/play/rules/Rope.h"
+#include "game/ui/PlayPanel.h"
+
+namespace game {
+
+namespace {
+
+eng::Transform* WasteArea() {
+    PlayPanel* panel = PlayPanel::GetInstance();
+    return panel->removeField ? panel->removeField->GetTransform() : nullptr;
+}
+
+// Where a card flies while it leaves the board: the waste area, or the play
+// screen itself while an undo runs.
+eng::Transform* FlightParent() {
+    PlayPanel* panel = PlayPanel::GetInstance();
+    if (CardCtrl::GetInstance()->isRevoking) return panel->GetTransform();
+    return WasteArea();
+}
+
+void RopeOnTop(Card& card) {
+    if (card.cordLock && card.cordLock->rope) card.cordLock->rope->GetTransform()->SetAsLastSibling();
+}
+
+// The card comes to rest as the top card of the waste pile.
+void SettleOnWaste(Card& card) {
+    eng::Transform* t = card.GetTransform();
+    t->SetLocalRotation(eng::Quaternion::Identity());
+    if (eng::Transform* waste = WasteArea()) t->SetParent(waste, false);
+    t->SetLocalPosition({0, 0, 0});
+    t->SetAsLastSibling();
+}
+
+bool IsWildKind(const Card& c) { return CardCtrl::IsWildCard(c); }
+
+}  // namespace
+
+void CardAnimCtrl::GetCardAnim(Card* card) {
+    if (!card) return;
+    card->cardState = CardState::removing;
+    card->isJumping = true;
+    isJumping = true;
+    ++isJumpingCardCount;
+    eng::Transform* t = card->GetTransform();
+    if (eng::Transform* parent = FlightParent()) t->SetParent(parent, true);
+    t->SetAsLastSibling();
+    RopeOnTop(*card);
+    if (card->type != CardType::AddNCard && card->type != CardType::WildCard) {
+        PlayPanel* panel = PlayPanel::GetInstance();
+        panel->Flip = 0;
+        panel->FlipStack.push(0);
+    }
+    t->SetLocalScale({1, 1, 1});
+
+    eng::Transform* waste = WasteArea();
+    const eng::Vector3 from = t->Position();
+    const eng::Vector3 to = waste ? waste->Position() : from;
+    const float spin = (from.x < to.x ? -360.f : 360.f) - card->rotate;
+    const float startZ = card->rotate;
+    eng::Ref<Card> ref(card);
+    eng::Ref<CardAnimCtrl> self(this);
+    // The spin (0.4 s) runs inside the jump (0.5 s).
+    StartRoutine(cardanim::Over(
+        0, 0.5f, [ref] { return static_cast<bool>(ref); },
+        [ref, from, to, spin, startZ](float u) {
+            eng::Transform* x = ref->GetTransform();
+            const float h = 5.5f * 4 * u * (1 - u);
+            x->SetPosition({from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u + h, from.z});
+            const float s = std::min(1.f, u / 0.8f);
+            x->SetLocalEulerAngles({0, 0, startZ + spin * s});
+        },
+        [ref, self] {
+            if (self) self->EndIsJumping();
+            InterfaceCtrl::GetInstance()->Move();
+            PlayPanel::GetInstance()->ShowRevokeBtn();
+            ref->cardState = CardState::none;
+            ref->isJumping = false;
+            const bool wild = IsWildKind(*ref);
+            if (wild && self) self->EndIsDoubleWildCarding(ref.Get());
+            SettleOnWaste(*ref);
+            CardCtrl* cardCtrl = CardCtrl::GetInstance();
+            if (wild) cardCtrl->RemoveRandomAddNWild();
+            if (ref->cordLock) {
+                Card* partner = ref->cordLock->OtherCard();
+                if (partner && Model::GetInstance()->tableCard.Contains(eng::Ref<Card>(partner)))
+                    cardCtrl->RemovePairCard(partner);
+            }
+        }));
+}
+
+void CardAnimCtrl::GetCardPairAnim(Card* card) {
+    if (!card) return;
+    card->cardState = CardState::removing;
+    card->isJumping = true;
+    isJumping = true;
+    ++isJumpingCardCount;
+    eng::Transform* t = card->GetTransform();
+    if (eng::Transform* parent = FlightParent()) t->SetParent(parent, true);
+    t->SetAsLastSibling();
+    RopeOnTop(*card);
+    t->SetLocalScale({1, 1, 1});
+    eng::Transform* waste = WasteArea();
+    const eng::Vector3 from = t->Position();
+    const eng::Vector3 to = waste ? waste->Position() : from;
+    const eng::Quaternion fromR = t->Rotation();
+    eng::Ref<Card> ref(card);
+    eng::Ref<CardAnimCtrl> self(this);
+    StartRoutine(cardanim::Over(
+        0, 0.3f, [ref] { return static_cast<bool>(ref); },
+        [ref, from, to, fromR](float u) {
+            eng::Transform* x = ref->GetTransform();
+            x->SetPosition({from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u, from.z});
+            x->SetRotation(eng::Quaternion::Slerp(fromR, eng::Quaternion::Identity(), u));
+        },
+        [ref, self] {
+            if (self) self->EndIsJumping();
+            InterfaceCtrl::GetInstance()->Move();
+            PlayPanel::GetInstance()->ShowRevokeBtn();
+            ref->cardState = CardState::none;
+            ref->isJumping = false;
+            if (IsWildKind(*ref) && self) self->EndIsDoubleWildCarding(ref.Get());
+            SettleOnWaste(*ref);
+            if (ref->cordLock && ref->cordLock->rope) ref->cordLock->rope->Hide();
+        }));
+}
+
+void CardAnimCtrl::FlopCardAnim(Card* card) {
+    if (!card) return;
+    isFlopingHandCard = true;
+    PlayPanel* panel = PlayPanel::GetInstance();
+    eng::Transform* t = card->GetTransform();
+    if (panel->handCardFieldTop) t->SetParent(panel->handCardFieldTop->GetTransform(), true);
+    eng::Transform* waste = WasteArea();
+    const eng::Vector3 from = t->Position();
+    const eng::Vector3 to = waste ? waste->Position() : from;
+    const eng::Quaternion fromR = t->Rotation();
+    const eng::Quaternion edge = eng::Quaternion::Euler({20, 90, 10});
+    auto turned = std::make_shared<bool>(false);
+    eng::Ref<Card> ref(card);
+    eng::Ref<CardAnimCtrl> self(this);
+    StartRoutine(cardanim::Over(
+        0, 0.3f, [ref] { return static_cast<bool>(ref); },
+        [ref, from, to, fromR, edge, turned](float u) {
+            eng::Transform* x = ref->GetTransform();
+            // A hop of 0.2 above the waste's height and back while x slides over.
+            const float hop = u < 0.5f ? u * 2 : 2 - u * 2;
+            const float y = from.y + (to.y + 0.2f - from.y) * hop;
+            x->SetPosition({from.x + (to.x - from.x) * u, y, from.z});
+            if (u < 0.5f) {
+                x->SetRotation(eng::Quaternion::Slerp(fromR, edge, u * 2));
+            } else {
+                if (!*turned) {
+                    *turned = true;
+                    CardCtrl::GetInstance()->FlipCard(*ref);
+                    x->SetLocalScale({1, 1, 1});
+                }
+                x->SetRotation(eng::Quaternion::Slerp(edge, eng::Quaternion::Identity(), u * 2 - 1));
+            }
+        },
+        [ref, self, turned] {
+            if (!*turned) CardCtrl::GetInstance()->FlipCard(*ref);
+            SettleOnWaste(*ref);
+            if (!self) return;
+            self->HandCardAnim(0.6f);
+            self->isFlopingHandCard = false;
+            PlayPanel::GetInstance()->ShowRevokeBtn();
+            CardCtrl::GetInstance()->RemoveRandomAddNWild();
+        }));
+}
+
+void CardAnimCtrl::HandCardAnim(float time) {
+    Model* model = Model::GetInstance();
+    eng::Ref<CardAnimCtrl> self(this);
+    for (int i = 0; i < model->handCardList.Count(); ++i) {
+        eng::Ref<Card> card = model->handCardList[i];
+        if (!card) continue;
+        const eng::Vector3 from = card->GetTransform()->LocalPosition();
+        const eng::Vector3 to{std::max(-15.f * static_cast<float>(i), -285.f), 0, 0};
+        StartRoutine(cardanim::Over(
+            0, time * 0.5f, [card] { return card && card->tokenFactor == TokenFactor::Stock; },
+            [card, from, to](float u) { card->GetTransform()->SetLocalPosition(from + (to - from) * u); }, nullptr));
+    }
+}
+
+// ---- Add-N ----
+
+namespace {
+
+eng::Routine AddNDeal(eng::Ref<CardAnimCtrl> self, eng::Ref<Card> card, int count) {
+    Model* model = Model::GetInstance();
+    for (int i = 0; i < count; ++i) {
+        co_await eng::Seconds(self && self->isAddCardSpeedUp ? 0.05 : 0.3);
+        if (!self) co_return;
+        Card* added = model->GenerateHandCard(CardType::NormalCard, 0, 0, 2, count);
+        eng::Ref<Card> ref(added);
+        eng::Transform* t = added->GetTransform();
+        const eng::Vector3 from = t->LocalPosition();
+        const eng::Quaternion fromR = t->LocalRotation();
+        const float time = self->isAddCardSpeedUp ? 0.1f : 0.3f;
+        self->StartRoutine(cardanim::Over(
+            0, time, [ref] { return static_cast<bool>(ref); },
+            [ref, from, fromR](float u) {
+                eng::Transform* x = ref->GetTransform();
+                x->SetLocalPosition({from.x, from.y + 300 * u, 0});
+                x->SetLocalRotation(eng::Quaternion::Slerp(fromR, eng::Quaternion::Identity(), u));
+            },
+            [ref, self] {
+                ref->GetGameObject()->SetTag("Card");
+                if (self) self->EndIsAddCarding();
+            }));
+    }
+    // The add-N card itself vanishes once its cards are out.
+    if (!self) co_return;
+    self->isAddCardTweenEnding = true;
+    if (card) card->GetGameObject()->SetActive(false);
+    self->EndIsCardTweening();
+}
+
+}  // namespace
+
+void CardAnimCtrl::AddNCardAnim(Card* card) {
+    if (!card) return;
+    const int count = std::max(0, card->rank);
+    currentAddNCard = card;
+    addNTimes = count;
+    ++isAddCardCount;
+    isAddCardTweening = true;
+    isAddCardTweenEnding = false;
+    if (count > 0) {
+        isAddCarding = true;
+        isAddHandCardCount += count;
+    }
+    StartRoutine(AddNDeal(eng::Ref<CardAnimCtrl>(this), eng::Ref<Card>(card), count));
+}
+
+void CardAnimCtrl::AddCardSpeedUp() { isAddCardSpeedUp = true; }
+
+}  // namespace game

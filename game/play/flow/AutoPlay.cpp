@@ -1,0 +1,130 @@
+#include "game/play/flow/AutoPlay.h"
+
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "game/animation/CardAnimCtrl.h"
+#include "game/play/board/Card.h"
+#include "game/play/board/CardType.h"
+#include "game/play/board/MatchRule.h"
+#include "game/play/board/Model.h"
+#include "game/play/flow/LevelStart.h"
+#include "game/play/flow/MyGameManager.h"
+#include "game/play/rules/CardCtrl.h"
+#include "game/ui/SetPanel.h"
+
+namespace game {
+
+std::string AutoPlay::Line() const {
+    return result + " moves=" + std::to_string(moves) + " frames=" + std::to_string(frames);
+}
+
+bool AutoPlay::ScreenPoint(const Card& card, float& x, float& y) {
+    eng::Camera* camera = eng::Camera::Main();
+    if (!camera) return false;
+    eng::Vector3 s = camera->WorldToScreenPoint(card.GetTransform()->Position());
+    x = s.x;
+    y = s.y;
+    return true;
+}
+
+bool AutoPlay::Busy() const {
+    CardAnimCtrl* anim = CardAnimCtrl::GetInstance();
+    if (anim->isJumping || anim->isFlopingHandCard || anim->isAddCarding || anim->isAddCardTweening ||
+        anim->isPairing || anim->isDoubleWildCarding)
+        return true;
+    for (const auto& c : Model::GetInstance()->tableCard)
+        if (c && c->cardState != CardState::none) return true;
+    return false;
+}
+
+Card* AutoPlay::NextCard() {
+    Model* model = Model::GetInstance();
+    Card* open = CardCtrl::GetInstance()->currentCard.Get();
+    if (!open) return nullptr;
+    // Of the cards that fit, the one that lies on the most cards frees the most.
+    Card* best = nullptr;
+    for (const auto& c : model->tableCard) {
+        if (!c || c->tokenFactor != TokenFactor::Free || c->isHide || refused.count(c->ID)) continue;
+        if (c->type == CardType::MirrorCard && c->mirror) return c.Get();  // a tap breaks the mirror
+        if (!MatchRule::Matches(*c, *open) && !CardCtrl::IsWildCard(*c) && !CardCtrl::IsAddNCard(*c)) continue;
+        if (!best || c->downCardList.Count() > best->downCardList.Count()) best = c.Get();
+    }
+    if (best) return best;
+    if (!model->handCardList.Empty() && model->handCardList[0] && !CardCtrl::IsWildCard(*open))
+        return model->handCardList[0].Get();
+    return nullptr;
+}
+
+void AutoPlay::Update() {
+    ++frames;
+    MyGameManager* flow = MyGameManager::GetInstance();
+    if (!entered) {
+        entered = true;
+        // The same level deals the same way on every run.
+        eng::Random::InitState(static_cast<uint64_t>(level));
+        if (!LevelStart::Enter(level)) {
+            failed = true;
+            result = "lose";
+        }
+        return;
+    }
+    if (Done() || !play) return;
+    if (pointerDown) {
+        eng::Input::Push(eng::InputEvent::Up({0, 0}));
+        pointerDown = false;
+        settle = 2;
+        return;
+    }
+    const GameState s = flow->gameState;
+    if (s == GameState::Account || s == GameState::AccountStar || s == GameState::Win) {
+        result = "win";
+        return;
+    }
+    if (s == GameState::Lose) {
+        result = "lose";
+        return;
+    }
+    if (s != GameState::Gaming || SetPanel::isOnSettingPanel || Busy()) {
+        // Play that cannot go on for 10 s (a screen the tool does not answer) ends the run.
+        if (++waited > 600) result = "stuck";
+        return;
+    }
+    waited = 0;
+    if (settle > 0) {
+        --settle;
+        return;
+    }
+    Model* model = Model::GetInstance();
+    const void* open = CardCtrl::GetInstance()->currentCard.Get();
+    if (lastTable >= 0) {
+        // The last tap changed nothing: that card cannot be played now.
+        if (lastTable == model->tableCard.Count() && lastStock == model->handCardList.Count() && lastOpen == open)
+            refused.insert(lastMovedId);
+        else {
+            refused.clear();
+            ++moves;
+        }
+        lastTable = -1;
+    }
+    if (model->tableCard.Empty()) return;  // the win test runs at the last landing
+    Card* next = NextCard();
+    if (!next) {
+        result = "stuck";
+        return;
+    }
+    float x = 0, y = 0;
+    if (!ScreenPoint(*next, x, y)) return;
+    lastTable = model->tableCard.Count();
+    lastStock = model->handCardList.Count();
+    lastOpen = open;
+    lastMovedId = next->tokenFactor == TokenFactor::Stock ? -1 : next->ID;
+    if (next->tokenFactor == TokenFactor::Stock && refused.count(-1)) {
+        result = "stuck";
+        return;
+    }
+    eng::Input::Push(eng::InputEvent::Down({x, y}));
+    pointerDown = true;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// A level played by itself through real taps, for people and benchmarks: it
+// enters the level, then, whenever no card animation runs, taps a free board
+// card that fits the open card, else the stock. It stops at the win, at a
+// loss, or when the stock is empty and no card fits ("stuck").
+#include <set>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class Card;
+
+class AutoPlay : public eng::Behaviour {
+public:
+    int level = 1;
+    bool play = true;  // false: only enter the level
+    int moves = 0;
+    int frames = 0;
+    bool entered = false;
+    bool failed = false;   // the level file was rejected
+    std::string result;    // "win", "lose" or "stuck" once finished
+
+    bool Done() const { return !result.empty(); }
+    // "<result> moves=<n> frames=<n>"
+    std::string Line() const;
+
+    void Update() override;
+
+private:
+    // Screen pixels of a card's centre under the main camera.
+    static bool ScreenPoint(const Card& card, float& x, float& y);
+    Card* NextCard();
+    bool Busy() const;
+
+    bool pointerDown = false;
+    int settle = 0;
+    int waited = 0;  // frames in which no tap could be made
+    // The board, stock and open card before the last tap, to tell a refused tap.
+    int lastTable = -1, lastStock = -1, lastMovedId = -1;
+    const void* lastOpen = nullptr;
+    std::set<int> refused;
+};
+
+}  // namespace game

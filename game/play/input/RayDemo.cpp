@@ -1,0 +1,100 @@
+#include "game/play/input/RayDemo.h"
+
+#include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "game/animation/CardAnimCtrl.h"
+#include "game/core/Ctrl.h"
+#include "game/play/board/Card.h"
+#include "game/play/board/CardType.h"
+#include "game/play/board/Model.h"
+#include "game/play/flow/MyGameManager.h"
+#include "game/play/rules/CardCtrl.h"
+#include "game/ui/SetPanel.h"
+
+namespace game {
+
+namespace {
+
+Card* CardOf(const eng::Collider2D& collider) {
+    for (eng::Transform* t = collider.GetTransform(); t; t = t->Parent())
+        if (auto c = t->GetGameObject()->GetComponent<Card>()) return c.Get();
+    return nullptr;
+}
+
+// The first queued automatic card is turning over: taps wait for it.
+bool QueueFrontFlipping() {
+    const auto& queue = CardAnimCtrl::GetInstance()->AddNWildRemoveSortIDList;
+    if (queue.Empty()) return false;
+    Card* c = Model::GetInstance()->GetCardById(queue[0]);
+    return c && c->cardState == CardState::filping;
+}
+
+void Choose(Card* card) {
+    Model* model = Model::GetInstance();
+    if (card->tokenFactor == TokenFactor::Stock && !model->handCardList.Empty() && model->handCardList[0])
+        card = model->handCardList[0].Get();
+    CardCtrl::GetInstance()->ChangeChooseCard(card);
+}
+
+}  // namespace
+
+void RayDemo::Start() {
+    fingerActionSensitivity = 0.15f * static_cast<float>(eng::Screen::Width());
+    fingerBeginX = fingerCurrentX = fingerSegmentX = 0;
+    fingerTouchState = FINGER_STATE_NULL;
+}
+
+void RayDemo::Update() {
+    if (!Ctrl::GetInstance()->Control()) return;
+    MyGameManager* flow = MyGameManager::GetInstance();
+    if (eng::Input::PointerDown() && flow->gameState == GameState::Gaming && !SetPanel::isOnSettingPanel) {
+        hit.clear();
+        eng::Camera* camera = eng::Camera::Main();
+        if (camera) {
+            eng::Vector2 p = eng::Input::PointerPosition();
+            eng::Vector3 w = camera->ScreenToWorldPoint({p.x, p.y, 0});
+            hit = eng::Physics2D::OverlapPointAll({w.x, w.y});
+        }
+        CardAnimCtrl* anim = CardAnimCtrl::GetInstance();
+        if (anim->isAddCardTweening && !anim->isAddCardTweenEnding && !anim->isAddCardSpeedUp) anim->AddCardSpeedUp();
+        if (anim->isPainting) anim->EndBrushAnimRightNow();
+        CardChoose();
+    }
+    // The fertile-field swipe is followed only over its panel, which the map shows.
+    fingerTouchState = FINGER_STATE_NULL;
+}
+
+void RayDemo::CardChoose() {
+    if (hit.empty()) return;
+    if (QueueFrontFlipping()) return;
+    nowColliderCard = GetMaxCardIdByRay(hit);
+    if (!nowColliderCard) return;
+    Choose(nowColliderCard.Get());
+}
+
+Card* RayDemo::GetMaxCardIdByRay(const std::vector<eng::Ref<eng::Collider2D>>& hits) {
+    tempCard.Reset();
+    for (const auto& h : hits)
+        if (h && h->GetGameObject()->Tag() == cardColliderTag) {
+            tempCard = CardOf(*h);
+            break;
+        }
+    if (!tempCard) return nullptr;
+    for (const auto& h : hits) {
+        if (!h || h->GetGameObject()->Tag() != cardColliderTag) continue;
+        Card* c = CardOf(*h);
+        if (c && c->GetTransform()->SiblingIndex() > tempCard->GetTransform()->SiblingIndex()) tempCard = c;
+    }
+    return tempCard.Get();
+}
+
+void Click::OnPointerDown() {
+    if (MyGameManager::GetInstance()->gameState != GameState::Gaming || SetPanel::isOnSettingPanel) return;
+    if (QueueFrontFlipping() || !card) return;
+    Choose(card.Get());
+}
+
+}  // namespace game

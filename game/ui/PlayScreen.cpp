@@ -1,0 +1,72 @@
+#include "game/ui/PlayScreen.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ProceduralSprites.h"
+#include "game/animation/InterfaceCtrl.h"
+#include "game/play/board/CardPool.h"
+#include "game/play/board/Model.h"
+#include "game/play/input/RayDemo.h"
+#include "game/play/rules/BallBasket.h"
+#include "game/ui/PlayPanel.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBoardUnit = 0.01f;  // world units per board unit
+
+eng::Ref<eng::GameObject> Area(const char* name, eng::GameObject* parent, eng::Vector3 local) {
+    auto go = eng::GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalPosition(local);
+    return go;
+}
+
+}  // namespace
+
+void PlayScreen::Awake() {
+    eng::GameObject* root = GetGameObject();
+
+    std::vector<std::string> names = eng::render::BoardPartNames();
+    for (const auto& n : eng::render::CardBackgroundNames()) names.push_back(n);
+    atlas = eng::render::ProceduralAtlas("PlayPanelUI", names);
+    // One pixel per board unit: the pictures keep their size on the board.
+    for (const auto& n : names)
+        if (atlas->Has(n)) atlas->GetSprite(n)->pixelsPerUnit = 1;
+
+    InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
+    auto board = eng::GameObject::Create("board", root);
+    board->GetTransform()->SetLocalScale({kBoardUnit, kBoardUnit, 1});
+    board->GetTransform()->SetPosition({0, 1.1f, 0});
+    layout->board = board;
+    layout->fields.clear();
+    for (int i = 0; i < 4; ++i) layout->fields.push_back(eng::GameObject::Create("field" + std::to_string(i), board));
+    auto basketGo = Area("BallBasket", board.Get(), {-760, 0, 0});
+    auto basket = basketGo->AddComponent<BallBasket>();
+    for (int i = 0; i < 12; ++i)
+        basket->ballCardPoss.push_back(Area("ball", basketGo.Get(), {0, 300 - 55.f * static_cast<float>(i), 0}));
+    layout->ballBasket = basket;
+
+    Model* model = Model::GetInstance();
+    auto poolGo = eng::GameObject::Create("CardPool", layout->fields[0]);
+    model->cardPool = poolGo->AddComponent<CardPool>();
+    model->cardPoolObj = poolGo;
+    model->atlasPlayPanelUI = atlas.get();
+    model->cardBgs.clear();
+    for (const auto& n : eng::render::CardBackgroundNames()) model->cardBgs.push_back(atlas->GetSprite(n));
+
+    // The HUD's card areas along the bottom edge: the stock on the left, the
+    // waste pile right of it.
+    auto hud = eng::GameObject::Create("PlayPanel", root);
+    hud->GetTransform()->SetLocalScale({kBoardUnit, kBoardUnit, 1});
+    auto panel = hud->AddComponent<PlayPanel>();
+    panel->handCardField = Area("handCardField", hud.Get(), {-150, -390, 0});
+    panel->handCardFieldTop = Area("handCardFieldTop", hud.Get(), {-150, -390, 0});
+    panel->removeField = Area("removeField", hud.Get(), {150, -390, 0});
+    panel->propRemoveField = Area("propRemoveField", hud.Get(), {0, -2000, 0});
+    panel->wildCardField = Area("wildCardField", hud.Get(), {600, -390, 0});
+    panel->awardCardField = Area("awardCardField", hud.Get(), {-600, -390, 0});
+
+    root->AddComponent<RayDemo>();
+}
+
+}  // namespace game

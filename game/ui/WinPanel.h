@@ -1,0 +1,28 @@
+#pragma once
+// The win screen.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "game/play/flow/EndLevelOperation.h"
+
+namespace game {
+
+class WinPanel : public eng::Behaviour {
+public:
+    // The registered panel; a bare one is created when none is.
+    static WinPanel* GetInstance();
+
+    bool newWin = false;  // the level had never been won
+    bool isShowing = false;
+
+    void WIN_PANEL_ACTIVE(bool show);
+    // The continue button with the level's end operation.
+    void BtnClick(EndLevelOperation operation);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static eng::Ref<WinPanel> instance;
+};
+
+}  // namespace game
