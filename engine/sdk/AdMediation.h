@@ -50,6 +50,9 @@ struct AdScript {
     std::string source = "scripted";  // "onShow"'s source and id
     std::string adId = "scripted-ad";
     int bannerHeight = 0;             // getSuggestBannerAdHeight, getSuggestHeight
+    bool onCreateThrows = false;      // AdManager.onCreate throws a JavaException
+    // Library calls ("Class.method") that throw a JavaException, as a broken library would.
+    std::vector<std::string> throwingCalls;
 };
 
 struct AdCallbackRecord {
@@ -105,6 +108,8 @@ public:
     void SetMediationListener(std::shared_ptr<android::JavaProxy> listener);
     bool CheckConfigUpdate();
     void NoteLifecycle(const std::string& what);
+    // Throws the scripted JavaException of a library call, if any.
+    void MaybeThrow(const std::string& call) const;
     void NoteConfig(const std::string& config);
     android::JavaObject AdObject(AdKind kind);
     android::JavaObject ValidNativeAd();
