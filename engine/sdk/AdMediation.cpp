@@ -234,7 +234,13 @@ void AdMediation::Load(AdKind kind, std::shared_ptr<JavaProxy> listener) {
         thread.Events().At(now, [this, kind] { Fire(kind, "onSuccess"); });
         return;
     }
-    thread.Events().At(now + ks.loadDelay, [this, kind, fails = ks.loadFails] {
+    bool fails = ks.loadFails;
+    if (!fails && ks.fillCount >= 0) {
+        std::lock_guard lock(mutex);
+        fails = filled[kind] >= ks.fillCount;
+        if (!fails) ++filled[kind];
+    }
+    thread.Events().At(now + ks.loadDelay, [this, kind, fails] {
         {
             std::lock_guard lock(mutex);
             loaded[kind] = !fails;
@@ -253,8 +259,12 @@ bool AdMediation::Show(AdKind kind) {
             Log::Info(std::string("Ad stand-in: show ") + AdKindName(kind) + ": nothing loaded");
             return false;
         }
-        loaded[kind] = false;
         ks = KindScript(kind);
+        if (ks.showFails) {
+            Log::Info(std::string("Ad stand-in: show ") + AdKindName(kind) + ": not shown");
+            return false;
+        }
+        loaded[kind] = false;
         watched = ks.watched;
         if (kind == AdKind::Reward && !script.nextWatched.empty()) {
             watched = script.nextWatched.front();
@@ -264,9 +274,13 @@ bool AdMediation::Show(AdKind kind) {
     Log::Info(std::string("Ad stand-in: show ") + AdKindName(kind) +
               (kind == AdKind::Reward ? (watched ? ": watched" : ": closed early") : ": shown"));
     thread.Events().At(now, [this, kind] { Fire(kind, "onShow"); });
-    if (kind == AdKind::Reward && watched)
+    if (ks.showSeconds < 0) return true;  // never closed
+    bool reward = kind == AdKind::Reward && watched;
+    if (reward && !ks.rewardAfterDismiss)
         thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onFinishWithReward"); });
     thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onDismiss"); });
+    if (reward && ks.rewardAfterDismiss)
+        thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onFinishWithReward"); });
     return true;
 }
 

@@ -115,7 +115,10 @@ void ConfigUtilityClient::initialize(eng::Behaviour* host, Action completion) {
 void ConfigUtilityClient::Complete() {
     if (completed) return;
     completed = true;
-    if (initializeCallback) initializeCallback();
+    // Released once run: a completion that holds the client keeps no cycle.
+    Action completion = std::move(initializeCallback);
+    initializeCallback = nullptr;
+    if (completion) completion();
 }
 
 eng::Routine ConfigUtilityClient::WaitInitialAdManager(std::shared_ptr<ConfigUtilityClient> self, float wait) {
