@@ -48,7 +48,10 @@ std::shared_ptr<JavaInstance> MakeAdObject(const std::shared_ptr<AdMediation>& l
                  l.Load(kind, ProxyArg(a, 0));
                  return JavaValue();
              }));
-    obj->Def("isLoaded", {0}, with([kind](AdMediation& l, const JavaArgs&) { return JavaValue(l.IsLoaded(kind)); }));
+    obj->Def("isLoaded", {0}, with([kind](AdMediation& l, const JavaArgs&) {
+                 l.MaybeThrow(std::string(AdKindName(kind)) + ".isLoaded");
+                 return JavaValue(l.IsLoaded(kind));
+             }));
     if (kind == AdKind::Banner) {
         obj->Def("setPosition", {1}, [](const JavaArgs&) { return JavaValue(); });
         obj->Def("setVisibility", {1, 2}, [](const JavaArgs&) { return JavaValue(); });
@@ -126,8 +129,27 @@ std::string AdMediation::LocalConfig() const {
     return localConfig;
 }
 void AdMediation::NoteLifecycle(const std::string& what) {
-    std::lock_guard lock(mutex);
-    lifecycle.push_back(what);
+    {
+        std::lock_guard lock(mutex);
+        lifecycle.push_back(what);
+        if (what != "onDestroy") return;
+        // That start's listeners hear nothing more; the next start sets its own.
+        listeners.clear();
+        configListener.reset();
+        mediationListener.reset();
+        loaded.clear();
+    }
+    thread.Events().Clear();
+}
+
+void AdMediation::MaybeThrow(const std::string& call) const {
+    bool throws;
+    {
+        std::lock_guard lock(mutex);
+        throws = std::find(script.throwingCalls.begin(), script.throwingCalls.end(), call) != script.throwingCalls.end() ||
+                 (call == "AdManager.onCreate" && script.onCreateThrows);
+    }
+    if (throws) throw android::JavaException("java.lang.IllegalStateException: " + call + " failed");
 }
 void AdMediation::NoteConfig(const std::string& config) {
     std::lock_guard lock(mutex);
@@ -212,7 +234,13 @@ void AdMediation::Load(AdKind kind, std::shared_ptr<JavaProxy> listener) {
         thread.Events().At(now, [this, kind] { Fire(kind, "onSuccess"); });
         return;
     }
-    thread.Events().At(now + ks.loadDelay, [this, kind, fails = ks.loadFails] {
+    bool fails = ks.loadFails;
+    if (!fails && ks.fillCount >= 0) {
+        std::lock_guard lock(mutex);
+        fails = filled[kind] >= ks.fillCount;
+        if (!fails) ++filled[kind];
+    }
+    thread.Events().At(now + ks.loadDelay, [this, kind, fails] {
         {
             std::lock_guard lock(mutex);
             loaded[kind] = !fails;
@@ -227,19 +255,32 @@ bool AdMediation::Show(AdKind kind) {
     bool watched;
     {
         std::lock_guard lock(mutex);
-        if (!script.scripted || !loaded[kind]) return false;
-        loaded[kind] = false;
+        if (!script.scripted || !loaded[kind]) {
+            Log::Info(std::string("Ad stand-in: show ") + AdKindName(kind) + ": nothing loaded");
+            return false;
+        }
         ks = KindScript(kind);
+        if (ks.showFails) {
+            Log::Info(std::string("Ad stand-in: show ") + AdKindName(kind) + ": not shown");
+            return false;
+        }
+        loaded[kind] = false;
         watched = ks.watched;
         if (kind == AdKind::Reward && !script.nextWatched.empty()) {
             watched = script.nextWatched.front();
             script.nextWatched.pop_front();
         }
     }
+    Log::Info(std::string("Ad stand-in: show ") + AdKindName(kind) +
+              (kind == AdKind::Reward ? (watched ? ": watched" : ": closed early") : ": shown"));
     thread.Events().At(now, [this, kind] { Fire(kind, "onShow"); });
-    if (kind == AdKind::Reward && watched)
+    if (ks.showSeconds < 0) return true;  // never closed
+    bool reward = kind == AdKind::Reward && watched;
+    if (reward && !ks.rewardAfterDismiss)
         thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onFinishWithReward"); });
     thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onDismiss"); });
+    if (reward && ks.rewardAfterDismiss)
+        thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onFinishWithReward"); });
     return true;
 }
 
@@ -341,6 +382,7 @@ void AdMediation::RegisterClasses(android::Bridge& bridge, const std::shared_ptr
                                           }));
     for (const char* step : {"onCreate", "onStart", "onResume", "onPause", "onStop", "onDestroy"})
         s[step] = arity(kAdManager, step, {1}, with([step](AdMediation& l, const JavaArgs&) {
+                            l.MaybeThrow(std::string("AdManager.") + step);
                             l.NoteLifecycle(step);
                             return JavaValue();
                         }));
@@ -371,8 +413,10 @@ void AdMediation::RegisterClasses(android::Bridge& bridge, const std::shared_ptr
                                   l.Load(AdKind::Reward, ProxyArg(a, 0));
                                   return JavaValue();
                               }));
-    s["isRewardAdLoaded"] = arity(kAdManager, "isRewardAdLoaded", {0},
-                                  with([](AdMediation& l, const JavaArgs&) { return JavaValue(l.IsLoaded(AdKind::Reward)); }));
+    s["isRewardAdLoaded"] = arity(kAdManager, "isRewardAdLoaded", {0}, with([](AdMediation& l, const JavaArgs&) {
+                                      l.MaybeThrow("AdManager.isRewardAdLoaded");
+                                      return JavaValue(l.IsLoaded(AdKind::Reward));
+                                  }));
     s["showReward"] = arity(kAdManager, "showReward", {0},
                             with([](AdMediation& l, const JavaArgs&) { return JavaValue(l.Show(AdKind::Reward)); }));
     s["showInterAd"] = arity(kAdManager, "showInterAd", {2},

@@ -35,8 +35,11 @@ const char* AdKindName(AdKind kind);  // "reward", "inter", "banner", "native", 
 struct AdKindScript {
     double loadDelay = 1.0;    // game seconds from a load to its answer
     bool loadFails = false;    // the answer is "onFailure"
-    double showSeconds = 5.0;  // from "onShow" to "onDismiss"
+    double showSeconds = 5.0;  // from "onShow" to "onDismiss"; < 0: never closed
     bool watched = true;       // a rewarded video: "onFinishWithReward" before "onDismiss"
+    bool rewardAfterDismiss = false;  // the reward is reported after the dismissal
+    bool showFails = false;    // a loaded ad is not shown (show answers false)
+    int fillCount = -1;        // loads that fill before every later one fails; < 0 no limit
 };
 
 struct AdScript {
@@ -50,6 +53,9 @@ struct AdScript {
     std::string source = "scripted";  // "onShow"'s source and id
     std::string adId = "scripted-ad";
     int bannerHeight = 0;             // getSuggestBannerAdHeight, getSuggestHeight
+    bool onCreateThrows = false;      // AdManager.onCreate throws a JavaException
+    // Library calls ("Class.method") that throw a JavaException, as a broken library would.
+    std::vector<std::string> throwingCalls;
 };
 
 struct AdCallbackRecord {
@@ -105,6 +111,8 @@ public:
     void SetMediationListener(std::shared_ptr<android::JavaProxy> listener);
     bool CheckConfigUpdate();
     void NoteLifecycle(const std::string& what);
+    // Throws the scripted JavaException of a library call, if any.
+    void MaybeThrow(const std::string& call) const;
     void NoteConfig(const std::string& config);
     android::JavaObject AdObject(AdKind kind);
     android::JavaObject ValidNativeAd();
@@ -120,6 +128,7 @@ private:
     std::map<AdKind, std::shared_ptr<android::JavaProxy>> listeners;
     std::map<AdKind, android::JavaObject> adObjects;
     std::map<AdKind, bool> loaded;
+    std::map<AdKind, int> filled;  // successful loads per kind
     std::shared_ptr<android::JavaProxy> configListener, mediationListener;
     std::vector<AdCallbackRecord> callbacks;
     std::vector<std::string> lifecycle;

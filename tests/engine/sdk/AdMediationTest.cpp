@@ -248,5 +248,49 @@ TEST(AdMediation, StartUpListenersFollowTheScriptAndCleanUpAtQuitReturns) {
     EXPECT_EQ(ads.Lifecycle(), (std::vector<std::string>{"initialize", "onCreate", "onPause", "onStop", "onDestroy"}));
 }
 
+TEST(AdMediation, ScriptedFillsAndShowOutcomes) {
+    struct Case {
+        const char* name;
+        sdk::AdKindScript kind;
+        std::vector<bool> shows;  // what each of two load-then-show rounds answers
+        std::vector<std::string> methods;
+    };
+    const Case cases[] = {
+        {"one fill", {.loadDelay = 0.1, .showSeconds = 0.2, .fillCount = 1}, {true, false},
+         {"onSuccess", "onShow", "onFinishWithReward", "onDismiss", "onFailure"}},
+        {"not shown", {.loadDelay = 0.1, .showFails = true}, {false, false}, {"onSuccess", "onSuccess"}},
+        {"reward after dismissal", {.loadDelay = 0.1, .showSeconds = 0.2, .rewardAfterDismiss = true}, {true, true},
+         {"onSuccess", "onShow", "onDismiss", "onFinishWithReward", "onSuccess", "onShow", "onDismiss", "onFinishWithReward"}},
+        {"never closed", {.loadDelay = 0.1, .showSeconds = -1}, {true, true}, {"onSuccess", "onShow", "onSuccess", "onShow"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::World world(ScriptedAds());
+        world.Sdk().Ads().SetKind(AdKind::Reward, c.kind);
+        auto listener = std::make_shared<Listener>(kRewardListener);
+        std::vector<bool> shows;
+        for (int round = 0; round < 2; ++round) {
+            android::UiThread::Post([listener] { JavaClass("com.utility.ad.AdManager").CallStatic("loadRewardAd", listener); });
+            world.RunFor(0.3, 0.1);
+            shows.push_back(BlockingShowReward());
+            world.RunFor(0.5, 0.1);
+        }
+        EXPECT_EQ(shows, c.shows);
+        EXPECT_EQ(listener->Methods(), c.methods);
+    }
+}
+
+TEST(AdMediation, OnDestroyEndsThatStartsCallbacks) {
+    test::World world(ScriptedAds());
+    auto listener = std::make_shared<Listener>(kRewardListener);
+    auto activity = JavaClass(android::PlayerClass).GetStatic<android::JavaObject>("currentActivity");
+    android::UiThread::Post([listener] { JavaClass("com.utility.ad.AdManager").CallStatic("loadRewardAd", listener); });
+    world.Step(0.1);
+    android::UiThread::RunAndWait([&] { JavaClass("com.utility.ad.AdManager").CallStatic("onDestroy", activity); });
+    world.RunFor(2.0, 0.1);
+    EXPECT_TRUE(listener->Methods().empty());
+    EXPECT_FALSE(world.Sdk().Ads().Raise(AdKind::Reward, "onSuccess"));
+}
+
 }  // namespace
 }  // namespace eng
