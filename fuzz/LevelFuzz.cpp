@@ -1,5 +1,6 @@
 // Level files: a downloaded level text is read, checked by the validator and,
-// when it passes, dealt onto a play scene; nothing may crash or run away.
+// when it passes, loaded by the level loader onto a play scene; nothing may
+// crash or run away.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The read and the validator need no scene: most inputs stop here, cheaply.
     if (!game::LevelFile::Read(text, "fuzz", level)) return 0;
     boardtest::BoardScene scene;
-    scene.Deal(level);
+    // The whole load: the deal, its opening pose and the level's set-up.
+    scene.levels->LoadLevel(level, false, false);
     return 0;
 }

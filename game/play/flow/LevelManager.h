@@ -47,6 +47,10 @@ public:
     void LoadLevel(const PushConfigTest& obj, bool isChallenge, bool isFixedLevel);
     // Loads and deals a fertile-field level.
     void LoadFF_Level(const PushConfigTest& obj);
+    // Deals the file onto the board and sets up its board mode, without the
+    // deal's opening pose and the level's boosters; a challenge keeps three
+    // random stock cards back, and only a first try fills the ball basket.
+    void GenerateCards(const PushConfigTest& obj, bool isChallenge, bool firstTry);
     // The chain-lock layout; nothing in other modes.
     void SetOtherFieldCardPos();
     void IsUseDaoJuClear() { isUseDaoJu = {}; }
@@ -61,7 +65,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void GenerateCards(const PushConfigTest& obj, bool isChallenge, bool firstTry);
     void InitLevelObj(bool isFixedLevel);
     void ConsumeBoosters();
     static eng::Ref<LevelManager> _instance;

@@ -13,21 +13,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/test/World.h"
-#include "game/animation/CardAnimCtrl.h"
-#include "game/animation/InterfaceCtrl.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardPool.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/LevelFile.h"
 #include "game/play/board/Model.h"
 #include "game/play/board/PushConfigTest.h"
-#include "game/play/flow/LevelManager.h"
-#include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/BallBasket.h"
-#include "game/play/rules/CardCtrl.h"
-#include "game/play/rules/ObstacleCardCtrl.h"
-#include "game/play/rules/StreakBonus.h"
 #include "game/ui/PlayPanel.h"
+#include "tests/game/play/PlayControllers.h"
 
 namespace boardtest {
 
@@ -82,16 +76,13 @@ public:
         for (const auto& name : FaceSpriteNames()) atlas->Add(name, eng::Sprite::Create(texture, {0, 0, 1, 1}));
 
         auto ui = eng::GameObject::Create("PlayScene");
-        levels = ui->AddComponent<game::LevelManager>().Get();
-        flow = ui->AddComponent<game::MyGameManager>().Get();
-        streak = ui->AddComponent<game::StreakBonus>().Get();
-        levels->streakBonus = streak;
-        ui->AddComponent<game::CardCtrl>();
-        ui->AddComponent<game::CardAnimCtrl>();
-        ui->AddComponent<game::ObstacleCardCtrl>();
+        const playtest::PlayControllers play = playtest::AddPlayControllers(ui);
+        levels = play.levels;
+        flow = play.flow;
+        streak = play.streak;
+        layout = play.layout;
 
         // The board carries the fields in board units (1/100 of a world unit).
-        layout = ui->AddComponent<game::InterfaceCtrl>().Get();
         auto board = eng::GameObject::Create("board", ui);
         board->GetTransform()->SetLocalScale({0.01f, 0.01f, 1});
         layout->board = board;
@@ -130,47 +121,9 @@ public:
 
     game::PushConfigTest Fixture(const std::string& name) { return Level(ReadText(FixturePath(name)), name); }
 
-    // Deals a level the way the level loader does: three passes over the
-    // board (fixed cards, open cards with a value, the rest), the stock,
-    // the ropes, the draw order and the cover links.
-    void Deal(const game::PushConfigTest& level) {
-        using game::CardType;
-        model->ResetCardValues();
-        const auto& lists = level.GameDocuments.Board;
-        int regular = 0;
-        for (int pass = 1; pass <= 3; ++pass)
-            for (size_t i = 0; i < lists.size(); ++i)
-                for (size_t j = 0; j < lists[i].CardList.size(); ++j) {
-                    const auto& item = lists[i].CardList[j];
-                    const bool fixed = item.type == CardType::FixedCard;
-                    const bool open = item.type == CardType::OpenCard && item.rank != 14;
-                    if ((pass == 1 && fixed) || (pass == 2 && open) || (pass == 3 && !fixed && !open)) {
-                        model->GenerateCard(level, static_cast<int>(i), static_cast<int>(j));
-                        if (pass < 3) ++regular;
-                    }
-                }
-        const auto& listed = level.GameDocuments.HandCardList;
-        for (const auto& item : listed)
-            model->GenerateHandCard(CardType::FixedCard, item.rank, item.suit, 0, static_cast<int>(listed.size()))->isOpened = true;
-        const int random = level.GameSetting.handCardCount - static_cast<int>(listed.size());
-        for (int k = 0; k < random; ++k) model->GenerateHandCard(CardType::NormalCard, 0, 0, 0, random);
-        if (model->handCardList.Empty())
-            for (int k = 0; k < 10; ++k) model->GenerateHandCard(CardType::NormalCard, 0, 0, 0, 10);
-        for (const auto& pair : level.GameDocuments.Pairs) model->GenerateRope(pair.A, pair.B);
-        model->FixCardSibling(regular);
-        for (size_t i = 0; i < lists.size(); ++i)
-            for (int j = 0; j < model->board[static_cast<int>(i)]->Count(); ++j) {
-                const auto& item = lists[i].CardList[static_cast<size_t>(j)];
-                game::Card* x = model->GetCardById(item.id);
-                for (int c : item.covers) {
-                    game::Card* up = model->GetCardById(c);
-                    x->upCardList.Add(up);
-                    up->downCardList.Add(x);
-                }
-            }
-        for (const auto& c : model->fieldCard)
-            if (!c->upCardList.Empty()) c->tokenFactor = game::TokenFactor::Covered;
-    }
+    // Deals a level through the level loader: a map level, no challenge and
+    // not a first try (so no ball cards), stopped before the deal's opening pose.
+    void Deal(const game::PushConfigTest& level) { levels->GenerateCards(level, false, false); }
 
     // Reads, checks and deals a level text; false when it was rejected.
     bool LoadAndDeal(const std::string& json) {

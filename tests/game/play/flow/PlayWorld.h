@@ -11,21 +11,15 @@
 #include "engine/render/Camera.h"
 #include "engine/test/World.h"
 #include "engine/ui/EventSystem.h"
-#include "game/animation/CardAnimCtrl.h"
-#include "game/animation/InterfaceCtrl.h"
 #include "game/core/Ctrl.h"
 #include "game/core/data/LevelDate.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/Model.h"
-#include "game/play/flow/LevelManager.h"
 #include "game/play/flow/LevelStart.h"
-#include "game/play/flow/MyGameManager.h"
-#include "game/play/rules/CardCtrl.h"
-#include "game/play/rules/ObstacleCardCtrl.h"
-#include "game/play/rules/StreakBonus.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
+#include "tests/game/play/PlayControllers.h"
 
 namespace flowtest {
 
@@ -76,14 +70,11 @@ public:
 
     PlayWorld() {
         auto root = eng::GameObject::Create("Play");
-        levels = root->AddComponent<game::LevelManager>().Get();
-        flow = root->AddComponent<game::MyGameManager>().Get();
-        auto streak = root->AddComponent<game::StreakBonus>();
-        levels->streakBonus = streak;
-        cards = root->AddComponent<game::CardCtrl>().Get();
-        anim = root->AddComponent<game::CardAnimCtrl>().Get();
-        root->AddComponent<game::ObstacleCardCtrl>();
-        root->AddComponent<game::InterfaceCtrl>();
+        const playtest::PlayControllers play = playtest::AddPlayControllers(root);
+        levels = play.levels;
+        flow = play.flow;
+        cards = play.cards;
+        anim = play.anim;
         model = root->AddComponent<game::Model>().Get();
         auto hub = eng::GameObject::Create("Ctrl")->AddComponent<game::Ctrl>(false);
         hub->eventSystem = eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
