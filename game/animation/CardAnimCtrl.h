@@ -74,6 +74,8 @@ public:
     // Moves onto the waste pile.
     void GetCardAnim(Card* card);
     void GetCardPairAnim(Card* card);
+    // The common start of a play and a pair jump; returns the card's transform.
+    eng::Transform* BeginJump(Card& card);
     void FlopCardAnim(Card* card);
     void AddNCardAnim(Card* card);
     void AddCardSpeedUp();

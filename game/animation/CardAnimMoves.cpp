@@ -53,16 +53,22 @@ bool IsWildKind(const Card& c) { return CardCtrl::IsWildCard(c); }
 
 }  // namespace
 
-void CardAnimCtrl::GetCardAnim(Card* card) {
-    if (!card) return;
-    card->cardState = CardState::removing;
-    card->isJumping = true;
+// A played card leaves its field for the flight layer, on top, counted as jumping.
+eng::Transform* CardAnimCtrl::BeginJump(Card& card) {
+    card.cardState = CardState::removing;
+    card.isJumping = true;
     isJumping = true;
     ++isJumpingCardCount;
-    eng::Transform* t = card->GetTransform();
+    eng::Transform* t = card.GetTransform();
     if (eng::Transform* parent = FlightParent()) t->SetParent(parent, true);
     t->SetAsLastSibling();
-    RopeOnTop(*card);
+    RopeOnTop(card);
+    return t;
+}
+
+void CardAnimCtrl::GetCardAnim(Card* card) {
+    if (!card) return;
+    eng::Transform* t = BeginJump(*card);
     if (card->type != CardType::AddNCard && card->type != CardType::WildCard) {
         PlayPanel* panel = PlayPanel::GetInstance();
         panel->Flip = 0;
@@ -108,14 +114,7 @@ void CardAnimCtrl::GetCardAnim(Card* card) {
 
 void CardAnimCtrl::GetCardPairAnim(Card* card) {
     if (!card) return;
-    card->cardState = CardState::removing;
-    card->isJumping = true;
-    isJumping = true;
-    ++isJumpingCardCount;
-    eng::Transform* t = card->GetTransform();
-    if (eng::Transform* parent = FlightParent()) t->SetParent(parent, true);
-    t->SetAsLastSibling();
-    RopeOnTop(*card);
+    eng::Transform* t = BeginJump(*card);
     t->SetLocalScale({1, 1, 1});
     eng::Transform* waste = WasteArea();
     const eng::Vector3 from = t->Position();
