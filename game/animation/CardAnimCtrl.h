@@ -7,7 +7,9 @@
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/invoke/Methods.h"
 #include "engine/routine/Routine.h"
+#include "game/play/board/TempStackCard.h"
 
 namespace game {
 
@@ -84,14 +86,24 @@ public:
     void HandCardAccount();
     // Lays the stock out again over the given time.
     void HandCardAnim(float time);
+    // Carries an undone card back as its record says: onto the stock, into its
+    // ball or to its board slot; an add-N card takes its dealt cards back.
+    void RevokeCardAnim(Card* originCard, const TempStackCard& stackCard);
+    // A stock card a streak award added flies off and goes back to the pool.
+    void RevokeAwardCardAnim(Card* card);
     // The hint swing of the cards that fitted the open card before a draw.
     void CanRemoveCardAnim();
 
+    static void Declare(eng::Methods<CardAnimCtrl> m) {
+        m.Call("FlipFristHandCard", &CardAnimCtrl::FlipFristHandCard);
+    }
     void Awake() override;
     void OnDestroy() override;
 
 private:
     static eng::Ref<CardAnimCtrl> instance;
+    // The first-time tip of the level's feature, shown when play starts.
+    void ShowFirstTimeTips();
     void EndOfDeal();
     // The end of a table card's flip: the deal count, then what the card starts.
     void AfterTableFlip(Card* card, bool isStartLevel);

@@ -13,6 +13,9 @@
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/Frame.h"
+#include "game/play/rules/PropCtrl.h"
+#include "game/core/data/LevelDate.h"
+#include "game/ui/FlowPanels.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
 
@@ -102,7 +105,12 @@ void CardAnimCtrl::FlipTableCardAtStart() {
 void CardAnimCtrl::EndOfDeal() {
     // The pre-level boosters play their effects first when they exist; each
     // ends in the first draw, which this deal starts at once otherwise.
-    FlipFristHandCard();
+    const auto& used = LevelManager::getinstance()->isUseDaoJu;
+    PropCtrl* props = PropCtrl::GetInstance();
+    if (used[0]) props->UseCardSweeper();
+    if (used[2]) props->UseCardSlot();
+    if (!used[0] && !used[2] && !used[1]) FlipFristHandCard();
+    else if (!used[0] && !used[2]) props->WildFallAfterDeal();
 }
 
 void CardAnimCtrl::FlipFristHandCard() {
@@ -120,6 +128,25 @@ void CardAnimCtrl::FlipFristHandCard() {
         cardCtrl->RemoveCard(first, true);
         SetPanel::isOnSettingPanel = false;
     }
+    ShowFirstTimeTips();
+}
+
+void CardAnimCtrl::ShowFirstTimeTips() {
+    if (MyGameManager::GetInstance()->isFertileFieldMode) return;
+    LevelManager* levels = LevelManager::getinstance();
+    const int level = levels->currentLevel;
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    auto mark = [&](int i) { return i >= 0 && i < marks.Count() ? marks[i] : -1; };
+    TipsPanel* tips = TipsPanel::GetInstance();
+    if (level == 1 && mark(1) < 0) tips->ShowTip("TipsON");
+    if (levels->isBall) tips->ShowTip("BallLevelTips");
+    // Each feature's first level shows its tip until that level is won.
+    static constexpr std::pair<int, const char*> kFeatureTips[] = {
+        {31, "RollLevelTips"}, {42, "ReflectionCardStartTips"}, {58, "RopeCardStartTips"}, {51, "NumberCardTips"},
+        {95, "BoomCardTips"},  {111, "ColorCardTips"},          {132, "LadderTips"},        {74, "LockTips"},
+        {193, "IceCardTips1"}, {201, "IceCardTips2"},           {393, "RandomCardTips"}};
+    for (const auto& [at, name] : kFeatureTips)
+        if (level == at && mark(at - 1) <= 0) tips->ShowTip(name);
 }
 
 // ---- Flips ----

@@ -223,6 +223,10 @@ eng::Routine AddNDeal(eng::Ref<CardAnimCtrl> self, eng::Ref<Card> card, int coun
             },
             [ref, self] {
                 ref->GetGameObject()->SetTag("Card");
+                // A dealt card lands at the front of the stock.
+                Model* model = Model::GetInstance();
+                if (model->handCardList.Remove(ref)) model->handCardList.Insert(0, ref);
+                if (self) self->HandCardAnim(0.6f);
                 if (self) self->EndIsAddCarding();
             }));
     }

@@ -39,6 +39,7 @@ void InterfaceCtrl::VisitRefs(eng::RefVisitor& v) {
     v(rollCheckPointRightImage);
     v(ballBasket);
     v(gameBG);
+    v(endPointImage);
 }
 
 }  // namespace game

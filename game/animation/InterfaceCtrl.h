@@ -25,6 +25,8 @@ public:
     bool is3_4resolution = false;
     eng::Ref<BallBasket> ballBasket;
     eng::Ref<eng::Image> gameBG;  // the level background
+    eng::Ref<eng::GameObject> endPointImage;  // the end-point marker of a moving chain-lock board
+    bool isPanelMoving = false;  // the board scrolls
 
     // Hides the scroll markers.
     void InitState();

@@ -8,6 +8,11 @@ class BarnPanel : public eng::Behaviour {
 public:
     // The highest barn capacity level.
     static constexpr int Barn_Max_Capacity = 13;
+    // Whether the panel is open, and its refreshes and openings so far.
+    static inline bool isShowing = false;
+    static inline int refreshCount = 0;
+    static void RefreshUI() { ++refreshCount; }
+    static void ShowPanel() { isShowing = true; }
 };
 
 }  // namespace game

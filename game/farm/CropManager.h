@@ -24,6 +24,8 @@ public:
     int64_t pauseTimeStart = 0;
     int64_t pauseTimeEnd = 0;
     bool isPauseTime = false;
+    // The crop that develops after the map stars; 0 when none does.
+    int currentDevelopCrop = 0;
 
     void Awake() override;
     void OnDestroy() override;

@@ -17,6 +17,8 @@ public:
 
     // The fertile-field level being entered or played.
     eng::Ref<FFLevel> currentFFLevel;
+    // The fertile-field level's challenge was met.
+    bool isChallengeComplete = false;
     // Take the atlas and the tip pictures from the fertile-field bundle.
     void GetFFAtlas();
     void GetFF_Resource();

@@ -42,5 +42,9 @@ void ANAManager::Play(const eng::List<int>& group, int index) {
 
 void ANAManager::PlayNativeWinAudio(int FileID) { Play(winSoundList, FileID); }
 void ANAManager::PlayNativeHitsTaskAudio(int FileID) { Play(hitTaskSoundList, FileID); }
+void ANAManager::PlayNativeCtrlAudio(int FileID) {
+    ++ctrlPlays;
+    Play(ctrlSoundList, FileID);
+}
 
 }  // namespace game

@@ -17,9 +17,12 @@ public:
 
     eng::List<int> winSoundList;      // sound ids, 0 when the slot is empty
     eng::List<int> hitTaskSoundList;
+    eng::List<int> ctrlSoundList;  // control sounds; 1 is the undo ("Audio/31.mp3")
+    int ctrlPlays = 0;             // control sounds asked for
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
+    void PlayNativeCtrlAudio(int FileID);
 
     void Awake() override;
     void OnDestroy() override;

@@ -8,6 +8,8 @@ namespace game {
 
 class ADManager : public eng::Behaviour {
 public:
+    static inline bool isPlayingAD = false;  // a rewarded video plays
+    static inline bool thereIsNoAds = false; // the player bought the ad removal
     void Awake() override;
 };
 

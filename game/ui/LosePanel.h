@@ -18,6 +18,8 @@ public:
     // Target of "ShowLosePanel".
     void ShowLosePanel();
     void ReplayBtnBtnClick();
+    // The unfinished-challenge screen of a fertile-field level.
+    void NoFinishChallengeWin() { isShowing = true; }
 
     static void Declare(eng::Methods<LosePanel> m) { m.Call("ShowLosePanel", &LosePanel::ShowLosePanel); }
     void Awake() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/invoke/Methods.h"
 
 namespace game {
 
@@ -20,6 +21,16 @@ public:
     // Whether the sale button is shown.
     bool FiftyEightySaleActive() const { return fiftyEightySaleShown; }
 
+    // The map scrolls while selecting; its level buttons take taps while interactable.
+    bool isSelecting = false;
+    bool interactable = true;
+    void OnSelecting() { isSelecting = true; }
+    void OffSelecting() { isSelecting = false; }
+    void MainPanelInteractable(bool on) { interactable = on; }
+    // Target of "EnterDocument": the head arrived, the level entry dialog opens.
+    void EnterDocument();
+
+    static void Declare(eng::Methods<MainPanel> m) { m.Call("EnterDocument", &MainPanel::EnterDocument); }
     void VisitRefs(eng::RefVisitor& v) override { v(fiftyEightySaleBtn); }
 
 private:

@@ -24,6 +24,9 @@ public:
 
     // Whether the 3-hour sale can run in this session.
     bool isFiftyEightySaleEffective = true;
+    bool isBarnSave = true;           // the barn keeps its state on pause
+    bool showBarnAtStart = false;     // the barn is due when the game comes back
+    bool IsShowBarnPanelAtStart() const { return showBarnAtStart; }
     int panelState = 0;  // the highest open panel ID (PanelState): 0 the map, 1 the play screen
 
     eng::Ref<MainPanel> mainPanel;

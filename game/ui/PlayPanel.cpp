@@ -6,6 +6,15 @@
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
+#include <algorithm>
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/data/LevelDate.h"
+#include "game/core/data/PlayerInfo.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/play/rules/CardCtrl.h"
+#include "game/play/rules/StreakBonus.h"
+#include "game/ui/FlowPanels.h"
 
 namespace game {
 
@@ -37,13 +46,63 @@ void PlayPanel::OpenForLevel() {
     isActiving = true;
     if (auto ui = MyUIManager::GetInstance()) ui->panelState = PanelState::playPanel;
     if (revokeBtn) revokeBtn->SetActive(false);
+    isCanRevoke = false;
+    revokeBtnAlpha = 0.f;
     StartRoutine(OpenAnim(eng::Ref<PlayPanel>(this)));
 }
 
 void PlayPanel::Close() { isActiving = false; }
 
+namespace {
+
+eng::Routine FadeRevokeBtn(eng::Ref<PlayPanel> panel, float to) {
+    const float from = panel->revokeBtnAlpha;
+    float elapsed = 0;
+    while (elapsed < 0.5f) {
+        co_await eng::NextFrame{};
+        if (!panel) co_return;
+        elapsed += eng::Time::DeltaTime();
+        panel->revokeBtnAlpha = from + (to - from) * std::min(1.f, elapsed / 0.5f);
+        if (panel->revokeBtn)
+            if (auto r = panel->revokeBtn->GetComponent<eng::SpriteRenderer>()) r->color.a = panel->revokeBtnAlpha;
+    }
+    if (panel->revokeBtn && to == 0.f) panel->revokeBtn->SetActive(false);
+}
+
+}  // namespace
+
 void PlayPanel::ShowRevokeBtn() {
-    if (revokeBtn) revokeBtn->SetActive(Model::GetInstance()->revokeCardStack.Count() > 1);
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    if (marks.Empty() || marks[0] < 1 || LevelManager::getinstance()->currentLevel == -1) return;
+    const bool show = Model::GetInstance()->revokeCardStack.Count() > 1;
+    if (show == isCanRevoke && revokeBtn && revokeBtn->ActiveSelf() == show) return;
+    isCanRevoke = show;
+    if (revokeFade) StopRoutine(revokeFade);
+    if (show && revokeBtn) revokeBtn->SetActive(true);
+    revokeFade = StartRoutine(FadeRevokeBtn(eng::Ref<PlayPanel>(this), show ? 1.f : 0.f));
+}
+
+bool PlayPanel::RevokeBtnClick() {
+    CardAnimCtrl* anim = CardAnimCtrl::GetInstance();
+    if (anim->isAddCarding || anim->isFlopingHandCard || revokeBtnAlpha != 1.f) return false;
+    CardCtrl* cards = CardCtrl::GetInstance();
+    if (!cards->CanRevokeCard()) return false;
+    StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get();
+    if (!streak) return false;
+    streak->RevokePriceJudge();
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    if (player->Money() >= streak->revokePrice || player->RevokeCount() != 0) {
+        streak->RevokePriceHandle();
+        cards->RevokeCard(false);
+        return true;
+    }
+    // Not enough coins: the undo pack sale for the experiment groups, else the coin shop.
+    PurchasePanel::from = 5;
+    if (player->IOSCA22300() || player->Google_CA_GB_22600())
+        PropSalePanel::PANEL_ACTIVE_Show(CropAwardType::undo);
+    else
+        PurchasePanel::Show();
+    return false;
 }
 
 void PlayPanel::TestDataClear() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
 
 namespace game {
 
@@ -32,15 +33,33 @@ public:
     // The owned stock of the wild card, undo and +5 boosters as decimal text,
     // their count badges and the coin prices shown instead when none is owned.
     std::string wildCardCountText, revokeCountText, add5CountText;
+    std::string revokePriceString;  // the undo button's price text
     eng::Ref<eng::GameObject> wildCardCountImage, revokeCountImage, add5CountImage;
     eng::Ref<eng::GameObject> wildCardMoneyImage, revokePriceText, Add5PriceText;
 
+    // The HUD's buttons take taps.
+    bool interactable = true;
+    void PlayPanelInteractable(bool on) { interactable = on; }
+    // The first level's hint.
+    bool tips1Shown = false;
+    void HideTips1() { tips1Shown = false; }
+    float wildCardBtnAlpha = 1.f;  // the wild-card button's image
+    bool wildCardBtnShown = false, wildCardPriceShown = false;  // the wild button and its price
+    bool functionListShown = false;  // the stock buttons
+    bool upgradeBarShown = false;    // the bonus bar
     // Opens the screen for a dealt level; its opening ends in the deal.
     void OpenForLevel();
     // Hides the screen when the level is left.
     void Close();
-    // The undo button shows while the undo stack holds more than one record.
+    // The undo button: it fades in (0.5 s) while the undo stack holds more
+    // than one record and out otherwise; nothing before level 1 has stars or
+    // in the reward level.
+    bool isCanRevoke = false;
+    float revokeBtnAlpha = 0.f;
     void ShowRevokeBtn();
+    // The undo button's tap: refusals, the price, then pay and undo, or the
+    // coin offer. True when an undo ran.
+    bool RevokeBtnClick();
     // Resets the steering counters of the level.
     void TestDataClear();
 
@@ -64,6 +83,7 @@ public:
 
 private:
     static eng::Ref<PlayPanel> instance;
+    eng::RoutineHandle revokeFade;
 };
 
 }  // namespace game

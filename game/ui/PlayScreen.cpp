@@ -1,6 +1,9 @@
 #include "game/ui/PlayScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventInterfaces.h"
 #include "engine/render/ProceduralSprites.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/play/board/CardPool.h"
@@ -20,6 +23,12 @@ eng::Ref<eng::GameObject> Area(const char* name, eng::GameObject* parent, eng::V
     go->GetTransform()->SetLocalPosition(local);
     return go;
 }
+
+// The undo button's tap.
+class RevokeButton : public eng::Behaviour, public eng::IPointerDownHandler {
+public:
+    void OnPointerDown(eng::PointerEventData& /*e*/) override { PlayPanel::GetInstance()->RevokeBtnClick(); }
+};
 
 }  // namespace
 
@@ -65,6 +74,16 @@ void PlayScreen::Awake() {
     panel->propRemoveField = Area("propRemoveField", hud.Get(), {0, -2000, 0});
     panel->wildCardField = Area("wildCardField", hud.Get(), {600, -390, 0});
     panel->awardCardField = Area("awardCardField", hud.Get(), {-600, -390, 0});
+    // The undo button right of the waste pile, hidden until a move can be taken back.
+    auto undo = Area("revokeBtn", hud.Get(), {420, -390, 0});
+    auto undoPicture = undo->AddComponent<eng::SpriteRenderer>();
+    undoPicture->sprite = atlas->Has(eng::render::CardBackgroundNames()[0]) ? atlas->GetSprite(eng::render::CardBackgroundNames()[0]) : nullptr;
+    undoPicture->color = {0.55f, 0.8f, 1.f, 0.f};
+    undo->GetTransform()->SetLocalScale({0.6f, 0.6f, 1});
+    undo->AddComponent<eng::BoxCollider2D>()->size = {140, 218};
+    undo->AddComponent<RevokeButton>();
+    undo->SetActive(false);
+    panel->revokeBtn = undo;
 
     root->AddComponent<RayDemo>();
 }

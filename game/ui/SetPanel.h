@@ -17,6 +17,10 @@ public:
     // The board's input gate: set while the settings, rules or quit panel is
     // shown and while a level is set up until its first draw.
     static inline bool isOnSettingPanel = false;
+
+    // The gift-code button: opens the gift-code entry.
+    static inline int giftCodeOpenCount = 0;
+    static void GiftCodeBtnClick() { ++giftCodeOpenCount; }
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/play/rules/Mirror.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/play/rules/Rope.h"
+#include "game/ui/PlayPanel.h"
 
 namespace game {
 
@@ -104,6 +105,32 @@ void Model::ClearBoardNullCard() {
         for (int i = list->Count() - 1; i >= 0; --i)
             if (!(*list)[i]) list->RemoveAt(i);
 }
+
+void Model::ClearRemoveCard() {
+    CardCtrl* cards = CardCtrl::GetInstance();
+    // While the sweeper works its cards stay on the waste.
+    if (CardAnimCtrl::GetInstance()->cardSweeperCanRemoveList.Empty()) {
+        const int keep = 3;
+        for (int i = 0; i < removeCard.Count() - keep; ++i) {
+            eng::Ref<Card> c = removeCard[i];
+            if (!c || c == cards->currentCard || c == cards->cardSlotCard) continue;
+            fieldCard.Remove(c);
+            Pool().cardPoolList.Remove(c);
+            if (c->cordLock && c->cordLock->rope) eng::Destroy(c->cordLock->rope->GetGameObject());
+            eng::Destroy(c->GetGameObject());
+            Pool().ConfirmPoolCount();
+        }
+        removeCard.Clear();
+        if (cards->currentCard) removeCard.Add(cards->currentCard);
+        if (cards->cardSlotCard) removeCard.Add(cards->cardSlotCard);
+    }
+    revokeCardStack.Clear();
+    if (cards->currentCard) revokeCardStack.Add(CardCtrl::CopyCard(*cards->currentCard));
+    PlayPanel::GetInstance()->ShowRevokeBtn();
+    Invoke("ClearBoardNullCard", 0.1f);
+}
+
+void Model::CopyCard(Card& card, const TempStackCard& record) { CardCtrl::CopyCard(card, record); }
 
 // ---- Value pool ----
 

@@ -47,6 +47,7 @@ public:
     CardList propCard;           // the add-N cards of the level
     CardList tableCardRemoveCardList;
     eng::List<TempStackCard> revokeCardStack;  // the undo stack, newest last
+    TempStackCard preRevokeCard;               // the record undone last
     eng::Ref<CardPool> cardPool;
     eng::Ref<eng::GameObject> cardPoolObj;  // where returned cards are parked
     eng::Ref<Card> preCard;
@@ -64,6 +65,11 @@ public:
     int GetBiggestId() const;
     // Drops the entries of destroyed cards from every board list.
     void ClearBoardNullCard();
+    // Cuts the undo history: all but the last three waste cards go, and the
+    // open card becomes the new floor record.
+    void ClearRemoveCard();
+    // Writes a record back into a card, as CardCtrl::CopyCard does.
+    static void CopyCard(Card& card, const TempStackCard& record);
 
     // Value pool.
     void ResetCardValues();

@@ -12,6 +12,19 @@
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
+#include "engine/core/Log.h"
+#include "game/collections/AlbumCtrl.h"
+#include "game/core/data/Date.h"
+#include "game/core/data/TaskDate.h"
+#include "game/play/board/Card.h"
+#include "game/play/board/CardType.h"
+#include "game/play/rules/CardCtrl.h"
+#include "game/play/rules/PropCtrl.h"
+#include "game/services/AudioManager.h"
+#include "game/shop/ADManager.h"
+#include "game/ui/FlowPanels.h"
+#include <climits>
+#include <cstdio>
 
 namespace game {
 
@@ -31,6 +44,7 @@ void LevelManager::OnDestroy() {
 
 void LevelManager::LoadLevel(const PushConfigTest& obj, bool isChallenge, bool isFixed) {
     isFixedLevel = isFixed;
+    AudioManager::PlayBgAudio(1);
     LevelDate* progress = LevelDate::GetInstance();
     const int index = currentLevel - 1;
     const bool open = index >= 0 && index < progress->levelStarMark.Count() && progress->levelStarMark[index] == 0;
@@ -39,9 +53,12 @@ void LevelManager::LoadLevel(const PushConfigTest& obj, bool isChallenge, bool i
     GenerateCards(obj, isChallenge, firstTry);
     InitLevelObj(isFixed);
     ConsumeBoosters();
+    InitStampPackCard();
+    WildTipPanel::tipShow = false;
 }
 
 void LevelManager::LoadFF_Level(const PushConfigTest& obj) {
+    AudioManager::PlayBgAudio(1);
     GenerateCards(obj, false, false);
     InitLevelObj(false);
 }
@@ -59,6 +76,7 @@ void LevelManager::ConsumeBoosters() {
                 player->levelFlurry.cardswiper = 1;
                 break;
             case 1:
+                PropCtrl::GetInstance()->UseWildDaoJu();
                 if (player->WildfallMoney() >= 1)
                     player->WildfallMoney(0);
                 else
@@ -84,7 +102,21 @@ void LevelManager::ConsumeBoosters() {
 
 void LevelManager::InitLevelObj(bool isFixed) {
     PlayPanel* panel = PlayPanel::GetInstance();
+    const bool reward = currentLevel == -1;
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    auto mark = [&](int i) { return i >= 0 && i < marks.Count() ? marks[i] : -1; };
+    // The wild-card button: before tutorial step 4 it waits for level 4.
+    if (TipsPanel::isTipsIndex4Complete || reward) {
+        panel->wildCardBtnShown = !reward;
+    } else {
+        if (mark(3) <= 0) panel->wildCardBtnAlpha = 0.f;
+        panel->wildCardBtnShown = mark(3) > 0;
+        panel->wildCardPriceShown = mark(currentLevel) < 0;
+    }
+    // The stock buttons; on level 1 only once level 2 is open.
+    panel->functionListShown = !reward && (currentLevel != 1 || mark(1) >= 0);
     if (panel->revokeBtn) panel->revokeBtn->SetActive(false);
+    panel->upgradeBarShown = !reward;
     // Taps on the board wait for the first draw.
     SetPanel::isOnSettingPanel = true;
     CardAnimCtrl::GetInstance()->LicensingAnimGetready();
@@ -109,6 +141,115 @@ int LevelManager::GetNoThreeStarLevel() {
         if (levelButtonStars[i] != 3) noThreeStarLevelIndex.Add(i + 1);
     if (noThreeStarLevelIndex.Empty()) return -1;
     return noThreeStarLevelIndex[eng::Random::Range(0, noThreeStarLevelIndex.Count())];
+}
+
+int LevelManager::GetMapNum(int level) {
+    if (level <= 190) return 1;
+    if (level <= 390) return 2;
+    return (level + 110 + 249) / 250;
+}
+
+void LevelManager::LoadMapLevel(int level) {
+    MyGameManager* flow = MyGameManager::GetInstance();
+    flow->CancelChallenge();
+    currentLevel = level;
+    flow->TurnGameState(GameState::Loading);
+    flow->TurnGameState(GameState::Waiting);
+}
+
+void LevelManager::NoThreeStarLoadLevelInvoke() {
+    const int level = MyGameManager::GetInstance()->noThreeStarLevelIndex;
+    if (level > 0) LoadMapLevel(level);
+}
+
+void LevelManager::InitRevokeStack() {
+    Model* model = Model::GetInstance();
+    model->revokeCardStack.Clear();
+    CardCtrl* cards = CardCtrl::GetInstance();
+    if (cards->currentCard) {
+        const TempStackCard floor = CardCtrl::CopyCard(*cards->currentCard);
+        model->revokeCardStack.Add(floor);
+        model->revokeCardStack.Add(floor);
+    }
+    if (streakBonus) {
+        streakBonus->comboStack = {};
+        streakBonus->comboStack.push(0);
+    }
+}
+
+void LevelManager::InitStampPackCard() {
+    if (MyGameManager::GetInstance()->isFertileFieldMode) return;
+    const int grade = AlbumCtrl::IsMapStampPackLevel(currentLevel);
+    if (grade == 0) return;
+    eng::List<Card*> candidates;
+    for (const auto& c : Model::GetInstance()->tableCard)
+        if (c && (c->type == CardType::FixedCard || c->type == CardType::NormalCard)) candidates.Add(c.Get());
+    // A board without a plain card carries no pack.
+    if (candidates.Empty()) return;
+    const int index = eng::Random::Range(0, candidates.Count());
+    Card* card = candidates[index];
+    card->stampPackLevel = grade;
+    char line[160];
+    std::snprintf(line, sizeof line, "普通牌数: %d, randomIndex: %d, StampPackLevel: %d, Suit: %d, Rank: %d",
+                  candidates.Count(), index, grade, card->suit, card->rank);
+    eng::Log::Info(line);
+}
+
+void LevelManager::SameLevelLostGift() {
+    const auto& gifted = TaskDate::GetInstance()->GiftLevelIndexList;
+    if (currentLevel == preLevel && !gifted.Contains(currentLevel)) {
+        ++sameLevelLoseTime;
+        preLevel = currentLevel;
+        if (sameLevelLoseTime >= 3)
+            GiftPanel::isSendGift = !GiftRewardLimit() && !ADManager::thereIsNoAds && Date::GetInstance()->isCanWatchAd();
+        return;
+    }
+    sameLevelLoseTime = 1;
+    preLevel = currentLevel;
+}
+
+bool LevelManager::GiftRewardLimit() const {
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    if (!player->IOSCA22300() && !player->Google_CA_GB_22600()) return false;
+    const int add5Price = streakBonus ? streakBonus->add5Price : 0;
+    return player->Money() >= add5Price || player->Add5Count() != 0 || player->WildCardCount() != 0 ||
+           LevelDate::GetInstance()->OpenLevelCount() <= 200 || Date::GetInstance()->IsFirstPurChase() ||
+           player->IsHaveBuySth();
+}
+
+void LevelManager::TryShowGameEndIAP(int bgIndex) {
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    if (!player->IOSCA22300() && !player->Google_CA_GB_22600()) return;
+    if (LevelDate::GetInstance()->OpenLevelCount() <= 13) return;
+    EndPropBuyPanel::GetInstance()->PANEL_ACTIVE_Show(bgIndex, GetIAPProp());
+}
+
+CropAwardType LevelManager::GetIAPProp() {
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    const auto& used = player->levelFlurry;
+    struct Candidate {
+        CropAwardType prop;
+        int count;
+    };
+    std::vector<Candidate> list;
+    if (used.add5 > 0) list.push_back({CropAwardType::add5, player->Add5Count()});
+    if (used.Undo > 0) list.push_back({CropAwardType::undo, player->RevokeCount()});
+    if (used.wild > 0) list.push_back({CropAwardType::wild, player->WildCardCount()});
+    if (used.cardswiper > 0) list.push_back({CropAwardType::cardSweeper, player->CardSweeperCount()});
+    if (used.wildfall > 0) list.push_back({CropAwardType::wildFall, player->WildFallCount()});
+    if (used.cardslot > 0) list.push_back({CropAwardType::cardSlot, player->CardSlotCount()});
+    if (list.empty())
+        list = {{CropAwardType::add5, player->Add5Count()},
+                {CropAwardType::undo, player->RevokeCount()},
+                {CropAwardType::wild, player->WildCardCount()}};
+    if (list.size() > 1)
+        std::erase_if(list, [&](const Candidate& c) { return c.prop == lastIAProp; });
+    // The smallest stock wins; the earlier candidate wins a tie.
+    Candidate best{CropAwardType::none, INT_MAX};
+    for (const auto& c : list)
+        if (c.count < best.count) best = c;
+    lastIAProp = best.prop;
+    return best.prop;
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/invoke/Methods.h"
+#include "game/farm/CropAwardType.h"
 #include "game/play/board/LevelModel.h"
 #include "game/play/board/PushConfigTest.h"
 #include "game/play/flow/EndLevelOperation.h"
@@ -60,11 +62,35 @@ public:
     int GetNoThreeStarLevel();
     // The ladder pass check.
     void CheckLadderPass() {}
+    // The ladder counters after an undo; they come with the ladders.
+    void CheckLadderCount(int /*listID*/) {}
+    void CheckLadderLevelBack(Card* /*card*/) {}
 
+    // The map holding a level: map 1 levels 1-190, map 2 191-390, map n from 3 on 250n-359 to 250n-110.
+    static int GetMapNum(int level);
+    // Enters a map level as a tap on its button does (the head's travel comes with the map).
+    void LoadMapLevel(int level);
+    // Target of "NoThreeStarLoadLevelInvoke": the three-star hunt's level on its map.
+    void NoThreeStarLoadLevelInvoke();
+
+    // The undo history restarts from the open card (after added stock cards).
+    void InitRevokeStack();
+    // Counts consecutive losses of one level and decides the gift on the third.
+    void SameLevelLostGift();
+    // The end-of-level booster-pack offer.
+    void TryShowGameEndIAP(int bgIndex);
+    CropAwardType lastIAProp = CropAwardType::none;
+    CropAwardType GetIAPProp();
+
+    static void Declare(eng::Methods<LevelManager> m) {
+        m.Call("NoThreeStarLoadLevelInvoke", &LevelManager::NoThreeStarLoadLevelInvoke);
+    }
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    bool GiftRewardLimit() const;
+    void InitStampPackCard();
     void InitLevelObj(bool isFixedLevel);
     void ConsumeBoosters();
     static eng::Ref<LevelManager> _instance;

@@ -23,6 +23,22 @@
 #include "game/ui/PanelState.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/WinPanel.h"
+#include "game/animation/ObjAnimCtrl.h"
+#include "game/core/DelayManager.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "game/farm/CropManager.h"
+#include "game/farm/FertileFieldCtrl.h"
+#include "game/play/rules/BallBasket.h"
+#include "game/ui/FlowPanels.h"
+#include "game/core/data/Date.h"
+#include "game/events/EventQueue.h"
+#include "game/events/GiftCodePanel.h"
+#include "game/farm/BarnPanel.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LoadTimeTest.h"
+#include "game/shop/ADManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/ui/SetPanel.h"
 
 namespace game {
 
@@ -67,13 +83,57 @@ void MyGameManager::Update() {
 
 void MyGameManager::TurnGameState(GameState s) {
     gameState = s;
+    auto ui = MyUIManager::GetInstance();
+    MainPanel* map = ui ? ui->mainPanel.Get() : nullptr;
+    ObjAnimCtrl* objAnim = ObjAnimCtrl::GetInstance();
     switch (s) {
-        case GameState::Win:
-            WinPanel::GetInstance()->WIN_PANEL_ACTIVE(true);
+        case GameState::Selecting:
+            if (map) map->OnSelecting();
+            // The map's idle attraction starts when no music plays.
+            if (!AudioManager::bgPlaying) objAnim->Invoke("LevelAttractAnim", 3.f);
             break;
+        case GameState::Loading:
+            if (map) {
+                map->OffSelecting();
+                map->MainPanelInteractable(false);
+            }
+            MaskPanel::GetInstance()->maskImageActive = true;
+            break;
+        case GameState::Waiting:
+            if (map) map->Invoke("EnterDocument", 0.2f);
+            MaskPanel::GetInstance()->maskImageActive = true;
+            break;
+        case GameState::Gaming:
+            objAnim->BtnListAnim(true);
+            break;
+        case GameState::Win:
+            if (!isFertileFieldMode || FertileFieldCtrl::GetInstance()->isChallengeComplete)
+                WinPanel::GetInstance()->WIN_PANEL_ACTIVE(true);
+            else
+                LosePanel::GetInstance()->NoFinishChallengeWin();
+            objAnim->BtnListAnim(false);
+            break;
+        case GameState::Account: {
+            objAnim->BtnListAnim(false);
+            if (!isFertileFieldMode || FertileFieldCtrl::GetInstance()->isChallengeComplete)
+                AudioManager::PlayAppauseAudio();
+            BallBasket* basket = InterfaceCtrl::GetInstance()->ballBasket.Get();
+            if (LevelManager::getinstance()->isBall && basket && basket->HasCard()) basket->Fade();
+            break;
+        }
         case GameState::AccountStar:
-            // The stars fly on the win screen's own timeline; the screen follows.
-            TurnGameState(GameState::Win);
+            if (!isFertileFieldMode || FertileFieldCtrl::GetInstance()->isChallengeComplete)
+                StartRoutine(objAnim->StarAnim());
+            else
+                GetInstance()->TurnGameState(GameState::Win);
+            break;
+        case GameState::AccountMapStar:
+            if (isChallenge) Invoke("ChallengeLevelBtnClick", 1.f);
+            // Otherwise the chosen button's map stars fly, which come with the map.
+            if (map) map->OffSelecting();
+            break;
+        case GameState::Harvest1:
+            Harvest1Panel::GetInstance()->ShowHarvestPanel();
             break;
         default:
             break;
@@ -86,31 +146,55 @@ void MyGameManager::JudgeIsWin() {
     Model* model = Model::GetInstance();
     if (!model->tableCard.Empty() || gameState != GameState::Gaming) return;
     isWin = true;
+    PlayPanel* panel = PlayPanel::GetInstance();
+    panel->PlayPanelInteractable(false);
     gameStart = false;
     // Stored directly first, so that a second call in the same frame stops above.
     gameState = GameState::Account;
     LevelManager* levels = LevelManager::getinstance();
-    if (!isChallenge) {
-        WinPanel::GetInstance()->newWin = LevelDate::GetInstance()->levelStarMark.Count() >= levels->currentLevel &&
-                                          levels->currentLevel >= 1 &&
-                                          LevelDate::GetInstance()->levelStarMark[levels->currentLevel - 1] == 0;
-        OpennNextLevel(levels->currentLevel);
+    InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
+    if (layout->endPointImage) {
+        // The end-point marker fades out and goes.
+        eng::Ref<eng::GameObject> marker = layout->endPointImage;
+        DelayManager::DelayCallBack(1.f, [marker] { if (marker) eng::Destroy(marker); }, marker);
+        layout->endPointImage.Reset();
+    }
+    if (!isFertileFieldMode) {
+        if (levels->currentLevel == 1) panel->HideTips1();
+        if (!isChallenge) {
+            LevelDate* progress = LevelDate::GetInstance();
+            const int index = levels->currentLevel - 1;
+            WinPanel::GetInstance()->newWin =
+                index >= 0 && index < progress->levelStarMark.Count() && progress->levelStarMark[index] == 0;
+            OpennNextLevel(levels->currentLevel);
+        }
     }
     MoneyCalcul();
     TurnGameState(GameState::Account);
     Invoke("StartCardAccount", 0.7f);
-    PlayPanel::GetInstance()->Fail = 0;
+    if (!isFertileFieldMode) {
+        if (levels->currentLevel == 190) CropManager::GetInstance()->currentDevelopCrop = 10;
+        if (levels->currentLevel == 4) panel->wildCardBtnAlpha = 1.f;
+        EntrancePanel::GetInstance()->ClearFail();
+    }
+    panel->Fail = 0;
     auto& flurry = PlayerInfo::GetInstance()->levelFlurry;
     flurry.left_hands = model->handCardList.Count();
     flurry.left_cards = model->tableCard.Count();
 }
 
 void MyGameManager::OpennNextLevel(int levelId) {
+    if (levelId >= LevelDate::LEVEL_COUNT || levelId < 1) return;
     LevelDate* progress = LevelDate::GetInstance();
-    if (levelId >= LevelDate::LEVEL_COUNT || levelId < 1 || levelId >= progress->levelStarMark.Count()) return;
-    if (progress->levelStarMark[levelId] < 0) {
+    if (levelId < progress->levelStarMark.Count() && progress->levelStarMark[levelId] < 0) {
+        // The first win of the level.
         progress->firstTry = true;
         progress->levelStarMark[levelId] = 0;
+    }
+    // The album and jigsaw content may now be due.
+    if (auto bundles = LoadAssetBundle::GetInstance()) {
+        bundles->TryStartDownloadOrLoadAlbum();
+        bundles->TryStartDownloadOrLoadJigsaw();
     }
 }
 
@@ -173,6 +257,91 @@ void MyGameManager::ChallengeLevelBtnClick() {
     }
     isChallenge = true;
     levels->currentLevel = randomlevel;
+}
+
+void MyGameManager::Start() { MyDeepLinkActivated(); }
+
+void MyGameManager::MyDeepLinkActivated() {
+    const std::string data = std::move(launchData);
+    launchData.clear();
+    // The query's "gift_code" value; only six decimal digits are a code.
+    size_t at = 0;
+    while (at < data.size()) {
+        size_t end = data.find('&', at);
+        if (end == std::string::npos) end = data.size();
+        const std::string pair = data.substr(at, end - at);
+        at = end + 1;
+        const size_t eq = pair.find('=');
+        if (eq == std::string::npos || pair.substr(0, eq) != "gift_code") continue;
+        const std::string code = pair.substr(eq + 1);
+        bool digits = code.size() == 6;
+        for (char c : code) digits = digits && c >= '0' && c <= '9';
+        if (digits) {
+            giftCode = code;
+            isGiftCode = true;
+        }
+    }
+}
+
+void MyGameManager::OnApplicationPause(bool paused) {
+    auto ui = MyUIManager::GetInstance();
+    if (paused) {
+        if (ui) ui->isBarnSave = false;
+        return;
+    }
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    if (marks.Count() > 85 && marks[85] >= 0) {
+        if (ADManager::isPlayingAD || !(ui && ui->IsShowBarnPanelAtStart()) || isFertileFieldMode) {
+            if (BarnPanel::isShowing) BarnPanel::RefreshUI();
+        } else if (ui && ui->panelState == PanelState::mainPanel) {
+            BarnPanel::ShowPanel();
+        }
+    }
+    MyDeepLinkActivated();
+    if (isGiftCode) {
+        isGiftCode = false;
+        EventQueue::AddLast([] {
+            SetPanel::GiftCodeBtnClick();
+            GiftCodePanel::giftCodeState = GiftCodeState::Wait;
+        });
+        if (EventQueue::Count() == 1) EventQueue::Dequeue();
+    }
+}
+
+void MyGameManager::NextNoThreeStarLevel() {
+    isNoThreeStar = true;
+    noThreeStarLevelIndex = -1;
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    for (int level = 1; level <= LevelDate::LEVEL_COUNT && level <= marks.Count(); ++level)
+        if (marks[level - 1] != 3) {
+            noThreeStarLevelIndex = level;
+            break;
+        }
+    if (noThreeStarLevelIndex < 0) return;
+    LevelManager* levels = LevelManager::getinstance();
+    const int map = LevelManager::GetMapNum(noThreeStarLevelIndex);
+    if (map == Date::GetInstance()->MapNum()) {
+        levels->LoadMapLevel(noThreeStarLevelIndex);
+    } else {
+        // The map switch comes with the map; the level is entered 5 s later on the new map.
+        Date::GetInstance()->MapNum(map);
+        levels->Invoke("NoThreeStarLoadLevelInvoke", 5.f);
+    }
+}
+
+eng::Routine MyGameManager::ReloadScene() {
+    PlayerInfo::GetInstance()->FixData(true);
+    eng::Tweens::KillAll();
+    LoadTimeTest::ClearAll();
+    LevelDate* progress = LevelDate::GetInstance();
+    int target = progress->lastLevel;
+    if (progress->OpenLevelCount() < progress->lastLevel) {
+        progress->LastLevel(progress->OpenLevelCount());
+        target = progress->OpenLevelCount();
+    }
+    Date::GetInstance()->MapNum(LevelManager::GetMapNum(target));
+    co_await eng::Seconds(2.0);
+    eng::SceneManager::LoadScene("mainScene");
 }
 
 void MyGameManager::CancelChallenge() {

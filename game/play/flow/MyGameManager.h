@@ -4,10 +4,12 @@
 // the valuing of the stock left at a win, giving up, the chain-lock loss test,
 // the back key and the per-frame step.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/invoke/Methods.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/routine/Routine.h"
 #include "game/play/flow/GameState.h"
 
 namespace game {
@@ -73,6 +75,20 @@ public:
     // A card value 0..51 for a new ball card.
     int GetBallCardMatchValue();
 
+    // The three-star hunt: enters the first level below three stars.
+    void NextNoThreeStarLevel();
+    void CancelNoThreeStar() { isNoThreeStar = false; }
+    // Reload of the main scene after a cloud-save download.
+    eng::Routine ReloadScene();
+
+    // The launch link's data query, as the platform hands it over.
+    std::string launchData;
+    bool isGiftCode = false;  // a gift code arrived through the link
+    std::string giftCode;     // that code
+    // Reads the launch link: a "gift_code" of exactly six digits is taken;
+    // the data is cleared either way.
+    void MyDeepLinkActivated();
+
     // The gift-code request while it runs.
     std::shared_ptr<eng::HttpRequest> giftCodeRequest;
     // Aborts and drops the gift-code request.
@@ -81,9 +97,12 @@ public:
     static void Declare(eng::Methods<MyGameManager> m) {
         m.Call("StartCardAccount", &MyGameManager::StartCardAccount);
         m.Call("ChallengeLevelBtnClick", &MyGameManager::ChallengeLevelBtnClick);
+        m.Call("NextNoThreeStarLevel", &MyGameManager::NextNoThreeStarLevel);
     }
     void Awake() override;
+    void Start() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
 private:

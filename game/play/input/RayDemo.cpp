@@ -91,7 +91,7 @@ Card* RayDemo::GetMaxCardIdByRay(const std::vector<eng::Ref<eng::Collider2D>>& h
     return tempCard.Get();
 }
 
-void Click::OnPointerDown() {
+void Click::OnPointerDown(eng::PointerEventData& /*e*/) {
     if (MyGameManager::GetInstance()->gameState != GameState::Gaming || SetPanel::isOnSettingPanel) return;
     if (QueueFrontFlipping() || !card) return;
     Choose(card.Get());

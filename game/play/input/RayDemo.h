@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/EventInterfaces.h"
 
 namespace game {
 
@@ -39,10 +40,10 @@ public:
 };
 
 // The per-card pointer handler: a pointer down on the card's own collider.
-class Click : public eng::Behaviour {
+class Click : public eng::Behaviour, public eng::IPointerDownHandler {
 public:
     eng::Ref<Card> card;
-    void OnPointerDown();
+    void OnPointerDown(eng::PointerEventData& e) override;
 };
 
 }  // namespace game

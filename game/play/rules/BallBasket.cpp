@@ -15,6 +15,12 @@ void BallBasket::ShowBasket(bool show) {
         for (auto& c : cards) c.Reset();
 }
 
+bool BallBasket::HasCard() const {
+    for (const auto& c : cards)
+        if (c) return true;
+    return false;
+}
+
 void BallBasket::PopCard(Card* card) {
     for (auto& c : cards)
         if (c.Get() == card) c.Reset();

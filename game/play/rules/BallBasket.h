@@ -23,6 +23,11 @@ public:
     void PushCard(Card* card, int index, bool ani);
     // Takes a played card out of its ball.
     void PopCard(Card* card);
+    // Whether any ball still holds a card.
+    bool HasCard() const;
+    // The basket fades out at a win.
+    void Fade() { faded = true; }
+    bool faded = false;
     // A rank that no ball holds.
     int GetRandomRank() const;
     // The held cards that match aimCard by the match rule, in ball order.

@@ -50,7 +50,20 @@ public:
     Card* GetRemoveFieldLastCard() const;
     Card* GetRemoveFieldLastNotWildCard() const;
     void NotifyAllCardsIsHide();
+    // The record of a card; the card from a record ("RandomCardType" too); a card from another ("RandomCardType" kept).
     static TempStackCard CopyCard(const Card& card);
+    static void CopyCard(Card& card, const TempStackCard& record);
+    static void CopyCard(Card& card, const Card& aimCard);
+
+    // ---- Undo ----
+    // Whether an undo may run now; an empty waste forgets the open card.
+    bool CanRevokeCard();
+    // Undoes the newest record; isWhiteCard (the chained records) skips the gates.
+    void RevokeCard(bool isWhiteCard);
+    // The cards under a returned board card are covered again.
+    void SetCoverDownCard(Card* upCard);
+    // A drawn card back on the stock, last; the undo animation moves it to the front.
+    void PutCardInHand(Card* card);
 
     // ---- Card tests ----
     static bool IsDownCardExistAddNWild(const Card& card);
@@ -81,6 +94,7 @@ public:
     void VisitRefs(eng::RefVisitor& v) override { v(preIce); }
 
 private:
+    bool RevokeGatesPass();
     // Gates 1 to 12 of a tap; true when the tap may go on.
     bool TapGatesPass(Card& card) const;
     // The steps every accepted move ends with; pair marks a rope partner.

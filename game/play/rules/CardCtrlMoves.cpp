@@ -347,14 +347,17 @@ void CardCtrl::NotifyAllCardsIsHide() {
 
 TempStackCard CardCtrl::CopyCard(const Card& card) {
     TempStackCard r;
-    r.ID = card.ID;
     r.tokenFactor = card.tokenFactor;
+    r.type = card.type;
+    r.rotate = card.rotate;
     r.x = card.x;
     r.y = card.y;
-    r.rotate = card.rotate;
+    r.rank = card.rank;
+    r.suit = card.suit;
     r.faceUp = card.faceUp;
-    r.type = card.type;
+    r.ID = card.ID;
     r.listID = card.listID;
+    r.randomCardType = static_cast<int>(card.RandomCardType);
     return r;
 }
 

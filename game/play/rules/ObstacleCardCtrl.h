@@ -23,6 +23,10 @@ public:
     // True while fewer than four suits have a colour card and suit already has one.
     bool ColorCardCheckSame(int suit) const;
     void ColorCardExistClear();
+    // Reverses a move's obstacle steps for an undone card; they come with the obstacle cards.
+    void RevokeFunction(Card* /*card*/) {}
+    // Steps a numerical card's rank by delta; it comes with the obstacle cards.
+    void NumericalCard(Card* /*card*/, int /*delta*/) {}
 
     void Awake() override;
     void OnDestroy() override;

@@ -20,6 +20,8 @@ public:
     Card* GetOtherCard(const CordLock* cordLock) const;
     // The rope leaves the board with its second card.
     void Hide();
+    // Redraws the rope's lock between its anchors; it comes with the ropes.
+    void SetCordLock() {}
 
     void VisitRefs(eng::RefVisitor& v) override;
 };

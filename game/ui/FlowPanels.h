@@ -1,0 +1,130 @@
+#pragma once
+// Panels the game flow opens or asks, with the members the flow uses so far:
+// the dim layer, the level entry dialog, the tutorial tips, the wild-card tip,
+// the gift after repeated losses and the end-of-level booster-pack offer.
+// Their screens come with the UI; these hold the state the flow reads.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/invoke/Methods.h"
+#include "game/farm/CropAwardType.h"
+
+namespace game {
+
+// The dim layer over the map.
+class MaskPanel : public eng::Behaviour {
+public:
+    static MaskPanel* GetInstance();
+    bool maskImageActive = false;  // the dim image shows
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// The level entry dialog: its OK enters the level and charges the entry.
+class EntrancePanel : public eng::Behaviour {
+public:
+    static EntrancePanel* GetInstance();
+    enum class TicketState { normal = 0, freeTime = 1 };
+    bool isShowing = false;
+    bool isStarted = false;  // its OK already started the level
+    bool isTicketDiscount = false;  // the ad discount of the ticket runs
+    TicketState ticketState = TicketState::normal;
+    bool purchaseOpened = false;  // the OK sent the player to the coin shop
+    int failLevel = 0, failCount = 0;
+
+    void ENTRANCE_PANEL_ACTIVE(bool show);
+    // Enters the level chosen on the map; false when it did not start.
+    bool OKBtnClick();
+    void CloseBtnClick();
+    // The ticket in coins: truncated, and x 0.75 under the ad discount.
+    int EntryPrice() const;
+    // The charge of a started level: one free play when there is one, else
+    // the ticket; nothing in the free period. Counts the level start.
+    void ChargeEntry();
+    // Clears the dialog's failure counters at a win.
+    void ClearFail() { failLevel = failCount = 0; }
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// The tutorial tips overlay.
+class TipsPanel : public eng::Behaviour {
+public:
+    static TipsPanel* GetInstance();
+    static inline bool isTipsIndex4Complete = false;  // tutorial step 4 (the wild button) is done
+    bool isActiving = false;
+    int tipsIndex = 0;
+    bool isRevoking = false;  // the tutorial's undo step waits for the undo
+    int wildCardTipsCount = 0;
+    std::string lastTip;  // the first-time tip shown last, by name
+
+    // Closes the tip; handled marks it as done.
+    void TipsOFF(bool handled);
+    // Hides the tip pointing at a card.
+    void TipsCardOFF() {}
+    // Target of "WildCardTips": points at the wild button when nothing fits.
+    void WildCardTips() { ++wildCardTipsCount; }
+    // A first-time tip by name ("TipsON", "BallLevelTips", ...).
+    void ShowTip(const std::string& name);
+
+    static void Declare(eng::Methods<TipsPanel> m) { m.Call("WildCardTips", &TipsPanel::WildCardTips); }
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// The wild-card tip of the HUD.
+class WildTipPanel {
+public:
+    static inline bool tipShow = false;
+};
+
+// The gift offered after three losses of one level.
+class GiftPanel {
+public:
+    static inline bool isSendGift = false;
+};
+
+// The end-of-level booster-pack offer.
+class EndPropBuyPanel : public eng::Behaviour {
+public:
+    static EndPropBuyPanel* GetInstance();
+    bool isShowing = false;
+    int bgIndex = 0;
+    CropAwardType prop = CropAwardType::none;
+    void PANEL_ACTIVE_Show(int background, CropAwardType propType);
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+// The coin shop, and where it was opened from.
+class PurchasePanel {
+public:
+    static inline int from = 0;
+    static inline bool isShowing = false;
+    static void Show() { isShowing = true; }
+};
+
+// The three-pack sale of one booster.
+class PropSalePanel {
+public:
+    static inline bool isShowing = false;
+    static inline CropAwardType prop = CropAwardType::none;
+    static void PANEL_ACTIVE_Show(CropAwardType propType) {
+        isShowing = true;
+        prop = propType;
+    }
+};
+
+// The harvest panel shown when a crop grows after the map stars.
+class Harvest1Panel : public eng::Behaviour {
+public:
+    static Harvest1Panel* GetInstance();
+    bool isShowing = false;
+    void ShowHarvestPanel() { isShowing = true; }
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,274 @@
+// The reactions of the game states, the entry dialog's charge, the level-end
+// offers, the stamp-pack card, the per-level set-up, resume and the
+// three-star hunt.
+#include <gtest/gtest.h>
+
+#include "PlayWorld.h"
+#include "engine/ui/EventSystem.h"
+#include "game/animation/ObjAnimCtrl.h"
+#include "game/collections/AlbumCtrl.h"
+#include "game/core/data/Date.h"
+#include "game/core/data/PlayerInfo.h"
+#include "game/core/data/TaskDate.h"
+#include "game/events/EventQueue.h"
+#include "game/events/GiftCodePanel.h"
+#include "game/play/input/RayDemo.h"
+#include "game/play/rules/PropCtrl.h"
+#include "game/play/rules/StreakBonus.h"
+#include "game/shop/ADManager.h"
+#include "game/ui/FlowPanels.h"
+#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
+#include "game/ui/MyUIManager.h"
+#include "game/ui/NoAdsPanel.h"
+#include "game/ui/PanelState.h"
+#include "game/ui/SetPanel.h"
+#include "game/ui/WinPanel.h"
+
+using namespace game;
+using flowtest::C;
+using flowtest::LevelJson;
+using flowtest::PlayWorld;
+
+namespace {
+
+std::string TwoCards() {
+    return LevelJson({{0, 0, 0, CardType::FixedCard, 4, 2}, {1, 300, 0, CardType::FixedCard, 9, 1}}, {{3, 4}, {8, 1}}, 2);
+}
+
+MainPanel* AddMap() {
+    auto map = eng::GameObject::Create("MainPanel")->AddComponent<MainPanel>();
+    MyUIManager::GetInstance()->mainPanel = map;
+    return map.Get();
+}
+
+}  // namespace
+
+TEST(GameStates, EachStateRunsItsReaction) {
+    PlayWorld p;
+    MainPanel* map = AddMap();
+    p.flow->TurnGameState(GameState::Loading);
+    EXPECT_FALSE(map->interactable);
+    EXPECT_TRUE(MaskPanel::GetInstance()->maskImageActive);
+
+    // Waiting opens the entry dialog 0.2 s later.
+    p.flow->TurnGameState(GameState::Waiting);
+    EXPECT_FALSE(EntrancePanel::GetInstance()->isShowing);
+    p.world.RunFor(0.3);
+    EXPECT_TRUE(EntrancePanel::GetInstance()->isShowing);
+
+    p.flow->TurnGameState(GameState::Gaming);
+    EXPECT_TRUE(ObjAnimCtrl::GetInstance()->btnListShown);
+    // The stars fly, then the win screen opens.
+    p.flow->TurnGameState(GameState::AccountStar);
+    EXPECT_EQ(p.flow->gameState, GameState::AccountStar);
+    p.world.RunFor(1.1);
+    EXPECT_EQ(p.flow->gameState, GameState::Win);
+    EXPECT_FALSE(ObjAnimCtrl::GetInstance()->btnListShown);
+    EXPECT_TRUE(WinPanel::GetInstance()->isShowing);
+
+    // In the challenge mode the next challenge level is drawn a second later.
+    p.flow->isChallenge = true;
+    p.flow->randomlevel = -1;
+    p.flow->TurnGameState(GameState::AccountMapStar);
+    p.world.RunFor(1.1);
+    EXPECT_GE(p.flow->randomlevel, 60);
+
+    p.flow->TurnGameState(GameState::Harvest1);
+    EXPECT_TRUE(Harvest1Panel::GetInstance()->isShowing);
+    p.flow->TurnGameState(GameState::Selecting);
+    EXPECT_TRUE(map->isSelecting);
+}
+
+TEST(EntryDialog, RefusedEntriesChangeNothingAndAStartedOneIsChargedOnce) {
+    PlayWorld p;
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    EntrancePanel* entry = EntrancePanel::GetInstance();
+    p.levels->streakBonus->ticket = 1001.7;
+    player->money = 5000;
+    player->freePlayCount = 0;
+    const int starts = player->FarmTempTotalCount();
+
+    // The level file is missing (no level bundle is open): the dialog stays, the notice shows.
+    p.flow->gameState = GameState::Waiting;
+    entry->ENTRANCE_PANEL_ACTIVE(true);
+    EXPECT_FALSE(entry->OKBtnClick());
+    EXPECT_EQ(p.flow->gameState, GameState::Waiting);
+    EXPECT_TRUE(entry->isShowing);
+    EXPECT_EQ(player->Money(), 5000);
+    EXPECT_EQ(player->FarmTempTotalCount(), starts);
+    EXPECT_TRUE(NoAdsPanel::GetInstance()->isShowing);
+
+    // Too few coins and no free play: the coin shop instead.
+    player->money = 900;
+    EXPECT_FALSE(entry->OKBtnClick());
+    EXPECT_TRUE(entry->purchaseOpened);
+    EXPECT_EQ(p.flow->gameState, GameState::Waiting);
+
+    struct Case {
+        const char* name;
+        int freePlays;
+        bool discount, freeTime;
+        int coinsAfter, freePlaysAfter;
+    } cases[] = {
+        {"free play first", 2, false, false, 5000, 1},
+        {"ticket", 0, false, false, 3999, 0},
+        {"discounted ticket", 0, true, false, 4250, 0},
+        {"free period", 0, false, true, 5000, 0},
+    };
+    for (const Case& c : cases) {
+        player->money = 5000;
+        player->freePlayCount = c.freePlays;
+        entry->isTicketDiscount = c.discount;
+        entry->ticketState = c.freeTime ? EntrancePanel::TicketState::freeTime : EntrancePanel::TicketState::normal;
+        const int before = player->FarmTempTotalCount();
+        entry->ChargeEntry();
+        EXPECT_EQ(player->Money(), c.coinsAfter) << c.name;
+        EXPECT_EQ(player->FreePlayCount(), c.freePlaysAfter) << c.name;
+        EXPECT_EQ(player->FarmTempTotalCount(), before + 1) << c.name;
+    }
+}
+
+TEST(LevelEnd, ThreeLossesOfOneLevelDecideTheGiftAndAnotherLevelRestartsTheCount) {
+    PlayWorld p;
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    player->_IOSCA22300 = player->_Google_CA_GB_22600 = false;
+    ADManager::thereIsNoAds = false;
+    GiftPanel::isSendGift = false;
+    auto lose = [&](int level) {
+        p.levels->currentLevel = level;
+        p.levels->SameLevelLostGift();
+    };
+    lose(12);
+    lose(12);
+    EXPECT_EQ(p.levels->sameLevelLoseTime, 2);
+    EXPECT_FALSE(GiftPanel::isSendGift);
+    lose(12);
+    EXPECT_EQ(GiftPanel::isSendGift, Date::GetInstance()->isCanWatchAd());
+    lose(13);
+    EXPECT_EQ(p.levels->sameLevelLoseTime, 1);
+    lose(12);
+    EXPECT_EQ(p.levels->sameLevelLoseTime, 1);
+    // A level that already gave its gift keeps restarting the count.
+    TaskDate::GetInstance()->GiftLevelIndexList.Add(12);
+    lose(12);
+    EXPECT_EQ(p.levels->sameLevelLoseTime, 1);
+    TaskDate::GetInstance()->GiftLevelIndexList.Clear();
+}
+
+TEST(LevelEnd, ThePackOfferTakesTheUsedBoosterWithTheSmallestStockNotOfferedLastTime) {
+    PlayWorld p;
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    player->revokeCount = 4;
+    player->wildCardCount = 4;
+    player->levelFlurry = {};
+    player->levelFlurry.Undo = 1;
+    player->levelFlurry.wild = 1;
+    p.levels->lastIAProp = CropAwardType::none;
+    EXPECT_EQ(p.levels->GetIAPProp(), CropAwardType::undo);
+    EXPECT_EQ(p.levels->GetIAPProp(), CropAwardType::wild);
+    player->levelFlurry = {};
+    player->add5Count = 3;
+    player->revokeCount = 1;
+    player->wildCardCount = 1;
+    p.levels->lastIAProp = CropAwardType::undo;
+    EXPECT_EQ(p.levels->GetIAPProp(), CropAwardType::wild);
+
+    // Only cohort players past 13 open levels see it.
+    EndPropBuyPanel* offer = EndPropBuyPanel::GetInstance();
+    player->_IOSCA22300 = player->_Google_CA_GB_22600 = false;
+    p.levels->TryShowGameEndIAP(2);
+    EXPECT_FALSE(offer->isShowing);
+    player->_IOSCA22300 = true;
+    p.levels->TryShowGameEndIAP(2);  // 5 open levels
+    EXPECT_FALSE(offer->isShowing);
+    player->_IOSCA22300 = false;
+}
+
+TEST(LevelLoad, AStampPackLevelMarksOnePlainCardAndABoardWithoutOneCarriesNoPack) {
+    AlbumCtrl::mapStampPacks = {{5, 2}};
+    {
+        PlayWorld p;
+        p.Deal(TwoCards());
+        int marked = 0;
+        for (const auto& c : p.model->tableCard) marked += c->stampPackLevel == 2;
+        EXPECT_EQ(marked, 1);
+    }
+    {
+        PlayWorld p;
+        p.Deal(LevelJson({{0, 0, 0, CardType::WildCard}, {1, 300, 0, CardType::WildCard}}, {{3, 4}, {8, 1}}, 2));
+        for (const auto& c : p.model->fieldCard) EXPECT_EQ(c->stampPackLevel, 0);
+    }
+    AlbumCtrl::mapStampPacks.clear();
+}
+
+TEST(LevelLoad, ChosenBoostersPlayAfterTheDealAndTheFirstDrawFollows) {
+    for (int k = 0; k < 3; ++k) {
+        PlayWorld p;
+        auto props = eng::GameObject::Create("Props")->AddComponent<PropCtrl>();
+        p.levels->isUseDaoJu = {};
+        p.levels->isUseDaoJu[static_cast<size_t>(k)] = true;
+        p.Deal(TwoCards());
+        EXPECT_EQ(props->cardSweeperUses + props->wildFallUses + props->cardSlotUses, 1) << k;
+        EXPECT_NE(p.Open(), nullptr) << k;
+    }
+}
+
+TEST(LevelLoad, TheFirstLevelShowsItsTipUntilLevelTwoOpens) {
+    PlayWorld p;
+    LevelDate::GetInstance()->levelStarMark[1] = -1;
+    TipsPanel::GetInstance()->lastTip.clear();
+    p.Deal(TwoCards(), 1);
+    EXPECT_EQ(TipsPanel::GetInstance()->lastTip, "TipsON");
+    // Before level 2 opens the stock buttons stay hidden.
+    EXPECT_FALSE(PlayPanel::GetInstance()->functionListShown);
+}
+
+TEST(Resume, ADeepLinkCodeOfSixDigitsQueuesTheGiftCodeEntryAndAnythingElseIsIgnored) {
+    PlayWorld p;
+    struct Case {
+        const char* data;
+        bool queued;
+    } cases[] = {{"gift_code=12345a", false}, {"gift_code=123456&x=1", true}, {"gift_code=1234567", false},
+                 {"a=1&gift_code=", false}};
+    for (const Case& c : cases) {
+        const int opened = SetPanel::giftCodeOpenCount;
+        GiftCodePanel::giftCodeState = GiftCodeState::GiftCode;
+        p.flow->launchData = c.data;
+        p.flow->OnApplicationPause(false);
+        EXPECT_TRUE(p.flow->launchData.empty());
+        EXPECT_FALSE(p.flow->isGiftCode);
+        EXPECT_EQ(SetPanel::giftCodeOpenCount - opened, c.queued ? 1 : 0) << c.data;
+        EXPECT_EQ(GiftCodePanel::giftCodeState == GiftCodeState::Wait, c.queued) << c.data;
+    }
+    EXPECT_EQ(p.flow->giftCode, "123456");
+}
+
+TEST(GameFlow, TheThreeStarHuntEntersTheFirstLevelBelowThreeStars) {
+    PlayWorld p;
+    AddMap();
+    auto& marks = LevelDate::GetInstance()->levelStarMark;
+    for (int i = 0; i < marks.Count(); ++i) marks[i] = 3;
+    marks[6] = 1;
+    p.flow->NextNoThreeStarLevel();
+    EXPECT_TRUE(p.flow->isNoThreeStar);
+    EXPECT_EQ(p.flow->noThreeStarLevelIndex, 7);
+    EXPECT_EQ(p.levels->currentLevel, 7);
+    p.world.RunFor(0.3);
+    EXPECT_TRUE(EntrancePanel::GetInstance()->isShowing);
+    // Every level with three stars: nothing.
+    marks[6] = 3;
+    p.flow->NextNoThreeStarLevel();
+    EXPECT_EQ(p.flow->noThreeStarLevelIndex, -1);
+}
+
+TEST(TouchInput, APointerDownOnACardsOwnColliderChoosesIt) {
+    PlayWorld p;
+    p.Deal(TwoCards());
+    game::Card* four = p.Card(0);
+    auto click = four->GetGameObject()->AddComponent<Click>();
+    click->card = four;
+    eng::PointerEventData e;
+    click->OnPointerDown(e);
+    ASSERT_TRUE(p.world.RunUntil([&] { return p.Settled(); }, 5));
+    EXPECT_EQ(p.Open()->ID, 0);
+}
