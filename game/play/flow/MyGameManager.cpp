@@ -350,6 +350,12 @@ void MyGameManager::CancelChallenge() {
 }
 
 void MyGameManager::BackBtn() {
+    // A tutorial tip closes as if handled, whatever panels are open.
+    TipsPanel* tips = TipsPanel::GetInstance();
+    if (tips->isActiving) {
+        tips->TipsOFF(true);
+        return;
+    }
     auto ui = MyUIManager::GetInstance();
     const int panel = ui ? ui->panelState : 0;
     EndPanel* end = EndPanel::GetInstance();
@@ -366,6 +372,8 @@ void MyGameManager::BackBtn() {
         LosePanel::GetInstance()->ReplayBtnBtnClick();
     } else if (panel == PanelState::endPanel) {
         end->HideEndPanel();
+    } else if (panel == PanelState::entrancePanel) {
+        if (!isRandomDaoJuing) EntrancePanel::GetInstance()->CloseBtnClick();
     }
 }
 

@@ -218,6 +218,8 @@ void CardCtrl::RevokeCard(bool isWhiteCard) {
     }
 
     LevelManager* levels = LevelManager::getinstance();
+    // The chain locks step back with their issue; the dimming follows the board at once.
+    if (levels->levelModel == LevelModel::RollLock) NotifyAllCardsIsHide();
     if (levels->levelModel == LevelModel::Ladder && card->listID >= 0 && card->listID < model.board.Count()) {
         model.board[card->listID]->Add(card);
         levels->CheckLadderCount(InterfaceCtrl::GetInstance()->currentListID);

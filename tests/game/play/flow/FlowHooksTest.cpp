@@ -272,3 +272,25 @@ TEST(TouchInput, APointerDownOnACardsOwnColliderChoosesIt) {
     ASSERT_TRUE(p.world.RunUntil([&] { return p.Settled(); }, 5));
     EXPECT_EQ(p.Open()->ID, 0);
 }
+
+TEST(BackKey, ATipClosesFirstAndTheEntryDialogClosesUnlessItsBoosterRollRuns) {
+    PlayWorld p;
+    TipsPanel* tips = TipsPanel::GetInstance();
+    tips->isActiving = true;
+    p.flow->gameState = GameState::Tips;
+    p.flow->BackBtn();
+    EXPECT_FALSE(tips->isActiving);
+    EXPECT_EQ(p.flow->gameState, GameState::Gaming);
+
+    EntrancePanel* entry = EntrancePanel::GetInstance();
+    entry->ENTRANCE_PANEL_ACTIVE(true);
+    p.flow->isRandomDaoJuing = true;
+    p.flow->BackBtn();
+    EXPECT_TRUE(entry->isShowing);
+    p.flow->isRandomDaoJuing = false;
+    p.levels->isUseDaoJu = {true, false, false};
+    p.flow->BackBtn();
+    EXPECT_FALSE(entry->isShowing);
+    EXPECT_FALSE(p.levels->isUseDaoJu[0]);
+    EXPECT_EQ(p.flow->gameState, GameState::Selecting);
+}

@@ -9,6 +9,8 @@
 #include "game/core/data/PlayerInfo.h"
 #include "game/play/board/CardPool.h"
 #include "game/play/rules/BallBasket.h"
+#include "game/play/rules/CordLock.h"
+#include "game/play/rules/Rope.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
@@ -341,4 +343,31 @@ TEST(UndoPrice, TicketsGiveThreeRisingPricesAndStoredUndosCostNoCoins) {
     EXPECT_EQ(player->RevokeCount(), 1);
     EXPECT_EQ(player->Money(), 500);
     EXPECT_EQ(streakBonus.revokeTimes, 0);
+}
+
+TEST(Undo, ATiedPartnerComesBackOneFrameLaterAndItsRopeStopsAfterBothRest) {
+    PlayWorld p;
+    Prepare();
+    p.Deal(LevelJson({{0, -200, 0, CardType::FixedCard, 4, 2}, {1, 200, 0, CardType::FixedCard, 10, 1},
+                      {2, 0, 300, CardType::FixedCard, 12, 3}},
+                     {{3, 4}, {7, 4}}, 2, {{0, 1}}));
+    p.TapAndSettle(p.Card(0));
+    ASSERT_FALSE(p.model->tableCard.Contains(eng::Ref<Card>(p.Card(1))));
+    ASSERT_TRUE(p.world.RunUntil([] { return PlayPanel::GetInstance()->revokeBtnAlpha == 1.f; }, 2));
+    ASSERT_TRUE(PlayPanel::GetInstance()->RevokeBtnClick());
+    // The partner's record was pushed last: it returns first, the other card a frame later.
+    const int firstBack = p.model->tableCard.Contains(eng::Ref<Card>(p.Card(1))) ? 1 : 0;
+    EXPECT_EQ(p.model->tableCard.Count(), 2);
+    EXPECT_TRUE(p.anim->isPairing);
+    Rope* rope = p.Card(0)->cordLock->rope.Get();
+    ASSERT_NE(rope, nullptr);
+    EXPECT_TRUE(rope->UpdateAni);
+    p.world.Step();
+    p.world.Step();
+    EXPECT_TRUE(p.model->tableCard.Contains(eng::Ref<Card>(p.Card(1 - firstBack))));
+    EXPECT_FALSE(p.anim->isPairing);
+    ASSERT_TRUE(p.world.RunUntil([&] { return p.Settled() && !p.cards->isRevoking; }, 3));
+    p.world.Step();
+    p.world.Step();
+    EXPECT_FALSE(rope->UpdateAni);
 }
