@@ -17,9 +17,13 @@ public:
 
     eng::List<int> winSoundList;      // sound ids, 0 when the slot is empty
     eng::List<int> hitTaskSoundList;
+    eng::List<int> getCardSoundList;  // the 25 notes of a combo
+    int rewardLevelGetCoin = 0;
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
+    void PlayNativeGetCardAudio(int FileID);
+    void RewardLevelGetCoin();
 
     void Awake() override;
     void OnDestroy() override;

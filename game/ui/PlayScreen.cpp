@@ -8,6 +8,7 @@
 #include "game/play/input/RayDemo.h"
 #include "game/play/rules/BallBasket.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/PlayScreenStreak.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void PlayScreen::Awake() {
     // One pixel per board unit: the pictures keep their size on the board.
     for (const auto& n : names)
         if (atlas->Has(n)) atlas->GetSprite(n)->pixelsPerUnit = 1;
+    AddStreakSprites(*atlas);
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
     auto board = eng::GameObject::Create("board", root);
@@ -65,6 +67,7 @@ void PlayScreen::Awake() {
     panel->propRemoveField = Area("propRemoveField", hud.Get(), {0, -2000, 0});
     panel->wildCardField = Area("wildCardField", hud.Get(), {600, -390, 0});
     panel->awardCardField = Area("awardCardField", hud.Get(), {-600, -390, 0});
+    BuildStreakHud(hud.Get(), *atlas);
 
     root->AddComponent<RayDemo>();
 }

@@ -9,6 +9,7 @@
 #include "game/play/board/Model.h"
 #include "game/play/board/PushConfigTest.h"
 #include "game/play/flow/MyGameManager.h"
+#include "game/play/map/Level.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
@@ -90,6 +91,17 @@ void LevelManager::InitLevelObj(bool isFixed) {
     CardAnimCtrl::GetInstance()->LicensingAnimGetready();
     panel->TestDataClear();
     MyGameManager::GetInstance()->SetMatchProbability(isFixed);
+    if (!currentLevelObj) currentLevelObj = GetGameObject()->AddComponent<Level>();
+    currentLevelObj->levelId = currentLevel;
+    currentLevelObj->starCount = 0;
+    {
+        const auto& marks = LevelDate::GetInstance()->levelStarMark;
+        currentLevelObj->starMark = currentLevel >= 1 && currentLevel <= marks.Count() ? marks[currentLevel - 1] : 0;
+    }
+    if (streakBonus) {
+        streakBonus->SetLevelParameter();
+        streakBonus->HideHitTask();
+    }
     auto& flurry = PlayerInfo::GetInstance()->levelFlurry;
     flurry = {};
     flurry.left_cards_first = -1;

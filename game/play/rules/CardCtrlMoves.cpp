@@ -23,6 +23,7 @@
 #include "game/play/rules/LockSuits.h"
 #include "game/play/rules/Mirror.h"
 #include "game/play/rules/Rope.h"
+#include "game/play/rules/StreakBonus.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
@@ -121,6 +122,7 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
                 return true;
             }
             anim->FlopCardAnim(&card);
+            if (StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get()) streak->DrawEndsGroup();
             if (card.type != CardType::SweeperCard) anim->CanRemoveCardAnim();
             ++panel->Flip;
             panel->FlipStack.push(panel->Flip);
@@ -216,6 +218,15 @@ void CardCtrl::CommonTail(Card& card, bool pair) {
     model.tableCard.Remove(keep);
     if (pair) anim->isPairing = false;
     const bool special = IsWildCard(card) || IsAddNCard(card);
+    if (StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get()) {
+        if (!special && card.tokenFactor != TokenFactor::Stock) {
+            if (LevelManager::getinstance()->currentLevel == -1)
+                streak->RewardHitClickHandle(&card);
+            else
+                streak->HitClickHandle(&card);
+        }
+        streak->ShowScore();
+    }
     if (!special || card.tokenFactor == TokenFactor::Stock) model.revokeCardStack.Add(CopyCard(card));
     if (!IsAddNCard(card)) model.removeCard.Add(keep);
 
