@@ -90,6 +90,10 @@ public:
     void HandCardAnim(float time);
     // The hint swing of the cards that fitted the open card before a draw.
     void CanRemoveCardAnim();
+    // One hint swing of one card, tween id "Swing" + the card's id.
+    void CardSwingAnim(Card* card);
+    // The open card is thrown at an ice or suit-locked card and spent.
+    void RemoveIceCardAnim(Card* currentCard, Card* iceCard);
 
     // ---- Streak awards (the award icons: [0] current, [1] next) ----
     using AwardImages = std::array<eng::Ref<eng::SpriteRenderer>, 2>;

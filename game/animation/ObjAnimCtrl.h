@@ -44,6 +44,18 @@ public:
     // The streak task bar's length for the current award type, over 0.3 s.
     void ClickTaskLengthAnim();
 
+    // ---- Board obstacles ----
+    // A bomb's countdown step (not while the waste is empty), its explosion at 0 and its warning.
+    void BoomNumAnim(Card* card, int num);
+    // The explosion: the level is lost at once, the bomb screen opens when it ends.
+    void BoomBoomAnim(Card* card);
+    // The warning glow of the count's band, pulsing faster as the count falls.
+    void BoomTipsAnim(Card* card);
+    // The undo of a countdown step; never above 15 or the starting count.
+    void RevokeBoomNumAnim(Card* card, int num);
+    // One ice layer breaks; iceCount still counts it. The last leaves a normal card 1 s later.
+    void IceAnim(Card* card);
+
     void Awake() override;
     void Start() override { FillPools(); }
     void OnDestroy() override;

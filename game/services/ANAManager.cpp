@@ -22,6 +22,10 @@ void ANAManager::Awake() {
         hitTaskSoundList.Add(pool->Load(file));
     for (int i = 50; i <= 74; ++i) getCardSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
     rewardLevelGetCoin = pool->Load("Audio/mainCollectCoin.mp3");
+    for (const char* file : {"Audio/30.mp3", "Audio/31.mp3", "Audio/32.mp3", "Audio/33.mp3", "", "Audio/35.mp3",
+                             "Audio/36.mp3", "Audio/37.mp3", "Audio/38.mp3", "Audio/39.mp3"})
+        ctrlSoundList.Add(*file ? pool->Load(file) : 0);
+    mirrorBreak = pool->Load("Audio/mirrorBreak.mp3");
 }
 
 void ANAManager::OnDestroy() {
@@ -36,6 +40,9 @@ void ANAManager::OnApplicationQuit() {
     for (int id : getCardSoundList)
         if (id > 0) pool->Unload(id);
     if (rewardLevelGetCoin > 0) pool->Unload(rewardLevelGetCoin);
+    for (int id : ctrlSoundList)
+        if (id > 0) pool->Unload(id);
+    if (mirrorBreak > 0) pool->Unload(mirrorBreak);
     pool->Release();
 }
 
@@ -48,6 +55,12 @@ void ANAManager::Play(const eng::List<int>& group, int index) {
 void ANAManager::PlayNativeWinAudio(int FileID) { Play(winSoundList, FileID); }
 void ANAManager::PlayNativeHitsTaskAudio(int FileID) { Play(hitTaskSoundList, FileID); }
 void ANAManager::PlayNativeGetCardAudio(int FileID) { Play(getCardSoundList, FileID); }
+void ANAManager::PlayNativeCtrlAudio(int FileID) { Play(ctrlSoundList, FileID); }
+void ANAManager::MirrorBreak() {
+    eng::List<int> one;
+    one.Add(mirrorBreak);
+    Play(one, 0);
+}
 void ANAManager::RewardLevelGetCoin() {
     eng::List<int> one;
     one.Add(rewardLevelGetCoin);

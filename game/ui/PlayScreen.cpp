@@ -8,6 +8,7 @@
 #include "game/play/input/RayDemo.h"
 #include "game/play/rules/BallBasket.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/PlayScreenObstacles.h"
 #include "game/ui/PlayScreenStreak.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void PlayScreen::Awake() {
     for (const auto& n : names)
         if (atlas->Has(n)) atlas->GetSprite(n)->pixelsPerUnit = 1;
     AddStreakSprites(*atlas);
+    AddObstacleSprites(*atlas);
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
     auto board = eng::GameObject::Create("board", root);
@@ -68,6 +70,7 @@ void PlayScreen::Awake() {
     panel->wildCardField = Area("wildCardField", hud.Get(), {600, -390, 0});
     panel->awardCardField = Area("awardCardField", hud.Get(), {-600, -390, 0});
     BuildStreakHud(hud.Get(), *atlas);
+    BuildObstacleTemplates(root, *atlas);
 
     root->AddComponent<RayDemo>();
 }

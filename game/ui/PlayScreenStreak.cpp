@@ -24,10 +24,10 @@ namespace game {
 namespace {
 
 // A picture of the procedural painter under another name (ppu 1: one pixel per board unit).
-void AddPicture(eng::SpriteAtlas& atlas, const std::string& name, const std::string& painted,
+void AddPicture(eng::SpriteAtlas& atlas, const std::string& name, const std::string& painted, float scale = 1,
                 eng::Vector2 pivot = {0.5f, 0.5f}) {
     if (atlas.Has(name)) return;
-    eng::render::Picture pic = eng::render::PaintSprite(painted);
+    eng::render::Picture pic = eng::render::PaintSprite(painted, scale);
     auto tex = std::make_shared<eng::Texture2D>(pic.width, pic.height);
     tex->Pixels() = pic.rgba;
     tex->Apply();
@@ -74,10 +74,10 @@ std::vector<std::string> StreakSpriteNames() {
 void AddStreakSprites(eng::SpriteAtlas& atlas) {
     for (int s = 1; s <= 4; ++s) AddPicture(atlas, StreakBonus::kSuitSprite + std::to_string(s), "s" + std::to_string(s));
     AddPicture(atlas, kAwardMoney, "奖励金币0");
-    AddPicture(atlas, kAwardHandCard, "card/back");
-    AddPicture(atlas, kAwardWild, "card/wild");
+    AddPicture(atlas, kAwardHandCard, "card/back", 0.32f);
+    AddPicture(atlas, kAwardWild, "card/wild", 0.32f);
     AddPicture(atlas, kBonusAdd5, "特殊玩法-加牌+5");
-    AddPicture(atlas, kBonusWild, "card/wild");
+    AddPicture(atlas, kBonusWild, "card/wild", 0.32f);
     AddPicture(atlas, kStar, "bs4");
     AddPicture(atlas, kStarGrey, "bs2");
     AddPicture(atlas, kCoin, "奖励金币0");

@@ -17,11 +17,14 @@ public:
     bool isTipsIndex4Complete = false;  // the streak task's tip has been shown
     bool isTipsIndex5On = false;        // the streak award's tip is showing
     int upgradeBarTipsShown = 0;        // times the bonus bar's tip was asked for
+    int revokeTipsAsked = 0;            // times the undo tip was offered
 
     // Shows the next tutorial tip; for now it only marks the award tip as on.
     void TipsON() { isTipsIndex5On = true; }
     // The bonus bar's tip; for now it only counts.
     void UpgradeBarTips() { ++upgradeBarTipsShown; }
+    // The undo tip after a missed move; for now it only counts.
+    void CheckRevokeTips() { ++revokeTipsAsked; }
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

@@ -47,6 +47,9 @@ public:
     CardList propCard;           // the add-N cards of the level
     CardList tableCardRemoveCardList;
     eng::List<TempStackCard> revokeCardStack;  // the undo stack, newest last
+    // Cuts the undo history where the waste changed outside a move; for now
+    // it drops the undo records.
+    void ClearRemoveCard() { revokeCardStack.Clear(); }
     eng::Ref<CardPool> cardPool;
     eng::Ref<eng::GameObject> cardPoolObj;  // where returned cards are parked
     eng::Ref<Card> preCard;
