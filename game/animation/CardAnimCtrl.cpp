@@ -91,11 +91,5 @@ void CardAnimCtrl::HandCardAccount() {
 
 void CardAnimCtrl::EndBrushAnimRightNow() { isPainting = false; }
 
-void CardAnimCtrl::CanRemoveCardAnim() {
-    Model* model = Model::GetInstance();
-    CardCtrl* cardCtrl = CardCtrl::GetInstance();
-    if (LevelManager::getinstance()->currentLevel == -1 || model->revokeCardStack.Empty()) return;
-    model->CheckCanRemoveCard(cardCtrl->currentCard.Get(), false);
-}
 
 }  // namespace game

@@ -4,10 +4,13 @@
 // moving cards it keeps the flags and counters that say which animations run;
 // the game flow reads them before it accepts a move, an undo or a win test,
 // and every animation hands back to play from its end.
+#include <array>
+
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/invoke/Methods.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "game/play/board/TempStackCard.h"
 
@@ -49,6 +52,7 @@ public:
     int flipCardCount = 0;  // table cards whose start flip has not ended
     bool isFristUseCardSweeper = false;
     eng::List<eng::Ref<Card>> cardSweeperCanRemoveList;
+    int index1 = 0;  // the stock position of a double card award's first card
 
     // Gates of the game flow.
     bool IsCanRemoveCard() const;
@@ -93,6 +97,27 @@ public:
     void RevokeAwardCardAnim(Card* card);
     // The hint swing of the cards that fitted the open card before a draw.
     void CanRemoveCardAnim();
+    // One hint swing of one card, tween id "Swing" + the card's id.
+    void CardSwingAnim(Card* card);
+    // The open card is thrown at an ice or suit-locked card and spent.
+    void RemoveIceCardAnim(Card* currentCard, Card* iceCard);
+
+    // ---- Streak awards (the award icons: [0] current, [1] next) ----
+    using AwardImages = std::array<eng::Ref<eng::SpriteRenderer>, 2>;
+    // Coins burst from the award field to the coin counter; credited 0.5 s in.
+    void AwardMoneyAnim_new(AwardImages& awardImage, bool isDouble, bool speedUp);
+    // One awarded card is revealed and flies into the stock at a drawn position.
+    void AwardCardAnim_new(Card* card, AwardImages& awardImage, bool speedUp);
+    // Two awarded cards; the second lands behind the first. doubleCard may be null.
+    void AwardCardAnim2_new(Card* card, AwardImages& awardImage, bool isDouble, Card* doubleCard, bool speedUp);
+    void AwardCardHandleAnim(Card* card, AwardImages& awardImage, int index, bool isDoubleCard, bool speedUp);
+    // The icon advance of coin and paint awards, and of card awards.
+    void AwardImageHandle(AwardImages& awardImage, bool speedUp);
+    void AwardImageHandleAnim(bool speedUp);
+    // The coin burst of a played reward-level card.
+    void AwardCardMoney(Card* card);
+    // The paint brush award; until it is built only the icons advance.
+    void BrushAnim(AwardImages& awardImage);
 
     static void Declare(eng::Methods<CardAnimCtrl> m) {
         m.Call("FlipFristHandCard", &CardAnimCtrl::FlipFristHandCard);

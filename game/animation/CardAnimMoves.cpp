@@ -190,7 +190,7 @@ void CardAnimCtrl::HandCardAnim(float time) {
     eng::Ref<CardAnimCtrl> self(this);
     for (int i = 0; i < model->handCardList.Count(); ++i) {
         eng::Ref<Card> card = model->handCardList[i];
-        if (!card) continue;
+        if (!card || card->GetGameObject()->Tag() == "AwardHandCard") continue;
         const eng::Vector3 from = card->GetTransform()->LocalPosition();
         const eng::Vector3 to{std::max(-15.f * static_cast<float>(i), -285.f), 0, 0};
         StartRoutine(cardanim::Over(

@@ -1,9 +1,18 @@
 #include "game/animation/ObjAnimCtrl.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "game/play/board/Card.h"
+#include "game/play/board/CardType.h"
+#include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
+#include "game/play/rules/StreakBonus.h"
+#include "game/ui/BarSlider.h"
+#include "game/ui/PlayPanel.h"
 
 namespace game {
+
+eng::Ref<ObjAnimCtrl> ObjAnimCtrl::instance;
 
 ObjAnimCtrl* ObjAnimCtrl::GetInstance() {
     if (!instance) instance = eng::GameObject::Create("ObjAnimCtrl")->AddComponent<ObjAnimCtrl>();
@@ -19,6 +28,103 @@ void ObjAnimCtrl::OnDestroy() {
 eng::Routine ObjAnimCtrl::StarAnim() {
     co_await eng::Seconds(1.0);
     MyGameManager::GetInstance()->TurnGameState(GameState::Win);
+}
+
+namespace {
+
+eng::Ref<eng::SpriteRenderer> PoolEntry(const eng::Ref<eng::GameObject>& templ, eng::GameObject* parent,
+                                        const char* name) {
+    eng::Ref<eng::GameObject> go = templ ? eng::Instantiate(templ, parent, false) : eng::GameObject::Create(name, parent);
+    auto r = go->GetComponent<eng::SpriteRenderer>();
+    if (!r) r = go->AddComponent<eng::SpriteRenderer>();
+    return r;
+}
+
+}  // namespace
+
+void ObjAnimCtrl::FillPools() {
+    if (!MoneyObjPoolList.Empty() || !bigMoneyObjPoolList.Empty()) return;
+    PlayPanel* panel = PlayPanel::GetInstance();
+    eng::GameObject* small = panel->moneyPool ? panel->moneyPool.Get() : GetGameObject();
+    for (int i = 0; i < moneyObjPoolCount; ++i) {
+        auto r = PoolEntry(preMoney, small, "money");
+        r->GetTransform()->SetLocalPosition({0, 0, 0});
+        r->GetGameObject()->SetActive(false);
+        MoneyObjPoolList.Add(r);
+    }
+    eng::GameObject* big = bigMoneyPool ? bigMoneyPool.Get() : GetGameObject();
+    for (int i = 0; i < bigMoneyObjPoolCount; ++i) {
+        auto r = PoolEntry(preMoney2, big, "bigMoney");
+        r->GetTransform()->SetPosition(big->GetTransform()->Position());
+        bigMoneyObjPoolList.Add(r);
+    }
+}
+
+eng::SpriteRenderer* ObjAnimCtrl::TakeMoney() {
+    if (MoneyObjPoolList.Empty()) FillPools();
+    const int i = currentMoneyPoolIndex;
+    CurrentMoneyPoolIndex(i + 1);
+    return i < MoneyObjPoolList.Count() ? MoneyObjPoolList[i].Get() : nullptr;
+}
+
+eng::SpriteRenderer* ObjAnimCtrl::TakeBigMoney() {
+    if (bigMoneyObjPoolList.Empty()) FillPools();
+    const int i = currentBigMoneyPoolIndex;
+    CurrentBigMoneyPoolIndex(i + 1);
+    return i < bigMoneyObjPoolList.Count() ? bigMoneyObjPoolList[i].Get() : nullptr;
+}
+
+void ObjAnimCtrl::ClickMoneyAnim(Card* card, eng::SpriteRenderer* genMoney) {
+    if (!card || !genMoney || card->tokenFactor != TokenFactor::Free) return;
+    eng::Ref<eng::SpriteRenderer> label(genMoney);
+    eng::Transform* t = label->GetTransform();
+    eng::Tweens::KillTarget(t);
+    eng::Tweens::KillTarget(label);
+    label->GetGameObject()->SetActive(true);
+    label->color = eng::Color::White();
+    t->SetPosition(card->GetTransform()->Position());
+    eng::Tweens::To(
+        label, [label] { return label->color.a; }, [label](float a) { label->color.a = a; }, 0.f, 1.f, "color.a")
+        .SetEase(eng::Ease::InCubic);
+    eng::Tweens::MoveY(t, t->Position().y + 0.7f, 1.f).OnComplete([label] {
+        label->GetTransform()->SetLocalPosition({0, 0, 0});
+        label->GetGameObject()->SetActive(false);
+    });
+}
+
+void ObjAnimCtrl::SliderTween(BarSlider* slider, float value) {
+    if (!slider) return;
+    eng::Ref<BarSlider> s(slider);
+    eng::Tweens::KillTarget(s);
+    eng::Tweens::To(
+        s, [s] { return s->Value(); }, [s](float v) { s->SetValue(v); }, value, 0.7f)
+        .SetEase(eng::Ease::OutCubic);
+}
+
+void ObjAnimCtrl::ClickTaskLengthAnim() {
+    PlayPanel* panel = PlayPanel::GetInstance();
+    StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get();
+    if (!streak) return;
+    // Task bar x, background width, background x, bar width.
+    float barX = 0, bgW = 0, bgX = 0, barW = 0;
+    bool keep = false;
+    switch (streak->curAwardType) {
+        case AwardType::Money: barX = -475, bgW = 490, bgX = -360, barW = 375; break;
+        case AwardType::HandCard:
+        case AwardType::paint: barX = -503, bgW = 550, bgX = -387, barW = 430; break;
+        case AwardType::WildCard: barX = -535, bgW = 600, bgX = -415, barW = 480; break;
+        default: keep = true; break;
+    }
+    if (panel->clickTask) {
+        eng::Transform* bar = panel->clickTask->GetTransform();
+        if (!keep) eng::Tweens::LocalMoveX(bar, barX, 0.3f);
+        eng::Tweens::ScaleX(bar, keep ? 0.f : barW, 0.3f);
+    }
+    if (panel->hitTaskBG && !keep) {
+        eng::Transform* bg = panel->hitTaskBG->GetTransform();
+        eng::Tweens::ScaleX(bg, bgW, 0.3f);
+        eng::Tweens::LocalMoveX(bg, bgX, 0.3f);
+    }
 }
 
 }  // namespace game

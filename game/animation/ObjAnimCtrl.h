@@ -1,14 +1,21 @@
 #pragma once
-// The map and HUD animations the game flow starts: the in-level button row,
-// the level-end star flight and the map's idle attraction. The flights
-// themselves come with the map animations; these members hold what the flow
-// needs now.
+// The animations of board and HUD objects that are not cards. So far: the two
+// coin pools the in-level coin effects share, the coin pop of a streak hit,
+// the score slider, the length of the streak task bar, the bomb and ice steps,
+// and what the game flow starts (the in-level button row, the level-end star
+// flight, the map's idle attraction).
+#include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/invoke/Methods.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 
 namespace game {
+
+class Card;
+class BarSlider;
 
 class ObjAnimCtrl : public eng::Behaviour {
 public:
@@ -27,11 +34,58 @@ public:
     void LevelAttractAnim() { ++levelAttractCount; }
 
     static void Declare(eng::Methods<ObjAnimCtrl> m) { m.Call("LevelAttractAnim", &ObjAnimCtrl::LevelAttractAnim); }
+    eng::Ref<eng::GameObject> preMoney;   // a coin label of the small pool
+    eng::Ref<eng::GameObject> preMoney2;  // a coin of the big pool
+    eng::Ref<eng::GameObject> bigMoneyPool;  // parent of the big pool's coins
+    eng::List<eng::Ref<eng::SpriteRenderer>> MoneyObjPoolList;
+    int moneyObjPoolCount = 10;
+    eng::List<eng::Ref<eng::SpriteRenderer>> bigMoneyObjPoolList;
+    int bigMoneyObjPoolCount = 50;
+
+    // The next entry of each pool; the setters wrap to 0 at the pool size.
+    int CurrentMoneyPoolIndex() const { return currentMoneyPoolIndex; }
+    void CurrentMoneyPoolIndex(int v) { currentMoneyPoolIndex = v >= moneyObjPoolCount ? 0 : v; }
+    int CurrentBigMoneyPoolIndex() const { return currentBigMoneyPoolIndex; }
+    void CurrentBigMoneyPoolIndex(int v) { currentBigMoneyPoolIndex = v >= bigMoneyObjPoolCount ? 0 : v; }
+    // Takes the next entry: read the index, advance it, use the old one. An
+    // entry still moving from an earlier effect is taken over all the same.
+    eng::SpriteRenderer* TakeMoney();
+    eng::SpriteRenderer* TakeBigMoney();
+    // Fills both pools from the templates; the scene start runs it once.
+    void FillPools();
+
+    // The coin label pops over a card free on the board and rises as it fades.
+    void ClickMoneyAnim(Card* card, eng::SpriteRenderer* genMoney);
+    // The slider's value to value in 0.7 s, OutCubic.
+    void SliderTween(BarSlider* slider, float value);
+    // The streak task bar's length for the current award type, over 0.3 s.
+    void ClickTaskLengthAnim();
+
+    // ---- Board obstacles ----
+    // A bomb's countdown step (not while the waste is empty), its explosion at 0 and its warning.
+    void BoomNumAnim(Card* card, int num);
+    // The explosion: the level is lost at once, the bomb screen opens when it ends.
+    void BoomBoomAnim(Card* card);
+    // The warning glow of the count's band, pulsing faster as the count falls.
+    void BoomTipsAnim(Card* card);
+    // The undo of a countdown step; never above 15 or the starting count.
+    void RevokeBoomNumAnim(Card* card, int num);
+    // One ice layer breaks; iceCount still counts it. The last leaves a normal card 1 s later.
+    void IceAnim(Card* card);
+
     void Awake() override;
+    void Start() override { FillPools(); }
     void OnDestroy() override;
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(preMoney);
+        v(preMoney2);
+        v(bigMoneyPool);
+    }
 
 private:
-    static inline eng::Ref<ObjAnimCtrl> instance;
+    int currentMoneyPoolIndex = 0;
+    int currentBigMoneyPoolIndex = 0;
+    static eng::Ref<ObjAnimCtrl> instance;
 };
 
 }  // namespace game

@@ -24,6 +24,8 @@
 #include "game/farm/CropManager.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/play/rules/StreakBonus.h"
+#include "game/animation/ObjAnimCtrl.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
@@ -70,11 +72,13 @@ void MainScene::Awake() {
     hub->MyGameManager = eng::Ref<MyGameManager>(Make<MyGameManager>("MyGameManager"));
     Make<LocalizationManager>("LocalizationManager");
     hub->levelManager = eng::Ref<LevelManager>(Make<LevelManager>("LevelManager"));
+    hub->levelManager->streakBonus = eng::Ref<StreakBonus>(Make<StreakBonus>("StreakBonus"));
     hub->model = eng::Ref<Model>(Make<Model>("Model"));
     hub->cardCtrl = eng::Ref<CardCtrl>(Make<CardCtrl>("CardCtrl"));
     hub->obstacleCardCtrl = eng::Ref<ObstacleCardCtrl>(Make<ObstacleCardCtrl>("ObstacleCardCtrl"));
     hub->interfaceCtrl = eng::Ref<InterfaceCtrl>(Make<InterfaceCtrl>("InterfaceCtrl"));
     hub->cardAnimCtrl = eng::Ref<CardAnimCtrl>(Make<CardAnimCtrl>("CardAnimCtrl"));
+    Make<ObjAnimCtrl>("ObjAnimCtrl");
     Make<PlayScreen>("PlayScreen");
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));
     hub->adManager = eng::Ref<ADManager>(Make<ADManager>("ADManager"));

@@ -1,14 +1,39 @@
 #pragma once
 // The daily and weekly missions and the pass season.
+#include <functional>
+
 #include "engine/containers/Dictionary.h"
 
 namespace game {
+
+// The play events missions count.
+enum class MissionsType {
+    get50Cards,
+    get100A,
+    get100J,
+    get100Q,
+    get100K,
+    get25RedCards,
+    get25BlackCards,
+    get15DiamondCards,
+    get15ClubCards,
+    get15HeartCards,
+    get15SpadeCards,
+    get200DiamondCards,
+    get200ClubCards,
+    get200HeartCards,
+    get200SpadeCards,
+    fill7Streaks,
+    fill50Streaks,
+};
 
 class MissionManager {
 public:
     // Mission id to progress.
     static inline eng::Dictionary<int, int> dailyMissions;
     static inline eng::Dictionary<int, int> weeklyMissions;
+    // Raised by play for each mission event; empty while no mission listens.
+    static inline std::function<void(MissionsType)> missionValueChangeDelegare;
 
     // Saves empty mission tables when the file has none, then reads them.
     static void InitMissionData();

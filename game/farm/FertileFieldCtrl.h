@@ -2,6 +2,7 @@
 // The fertile fields: 15 levels per field, each field opened by a crop.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/farm/FFLevel.h"
 
 namespace game {
@@ -19,6 +20,14 @@ public:
     eng::Ref<FFLevel> currentFFLevel;
     // The fertile-field level's challenge was met.
     bool isChallengeComplete = false;
+    // The paint award: the brush colour (1 red, else black) and the atlas of its icons.
+    int brushColor = 1;
+    eng::Ref<eng::SpriteAtlas> ffAtlas;
+    // Whether this level's streak may award the paint brush; fixes the brush
+    // colour. Stands at false until the fertile-field challenges are built.
+    bool IsPaintAward() { return false; }
+    // Undo of a streak hit in fertile-field mode; nothing to take back yet.
+    void PopOutStack() {}
     // Take the atlas and the tip pictures from the fertile-field bundle.
     void GetFFAtlas();
     void GetFF_Resource();

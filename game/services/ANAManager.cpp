@@ -20,6 +20,12 @@ void ANAManager::Awake() {
         winSoundList.Add(*file ? pool->Load(file) : 0);
     for (const char* file : {"Audio/20.mp3", "Audio/21.mp3", "Audio/22.mp3", "Audio/23.mp3", "Audio/24.mp3"})
         hitTaskSoundList.Add(pool->Load(file));
+    for (int i = 50; i <= 74; ++i) getCardSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
+    rewardLevelGetCoin = pool->Load("Audio/mainCollectCoin.mp3");
+    for (const char* file : {"Audio/30.mp3", "Audio/31.mp3", "Audio/32.mp3", "Audio/33.mp3", "", "Audio/35.mp3",
+                             "Audio/36.mp3", "Audio/37.mp3", "Audio/38.mp3", "Audio/39.mp3"})
+        ctrlSoundList.Add(*file ? pool->Load(file) : 0);
+    mirrorBreak = pool->Load("Audio/mirrorBreak.mp3");
 }
 
 void ANAManager::OnDestroy() {
@@ -31,6 +37,12 @@ void ANAManager::OnApplicationQuit() {
         if (id > 0) pool->Unload(id);
     for (int id : hitTaskSoundList)
         if (id > 0) pool->Unload(id);
+    for (int id : getCardSoundList)
+        if (id > 0) pool->Unload(id);
+    if (rewardLevelGetCoin > 0) pool->Unload(rewardLevelGetCoin);
+    for (int id : ctrlSoundList)
+        if (id > 0) pool->Unload(id);
+    if (mirrorBreak > 0) pool->Unload(mirrorBreak);
     pool->Release();
 }
 
@@ -42,9 +54,20 @@ void ANAManager::Play(const eng::List<int>& group, int index) {
 
 void ANAManager::PlayNativeWinAudio(int FileID) { Play(winSoundList, FileID); }
 void ANAManager::PlayNativeHitsTaskAudio(int FileID) { Play(hitTaskSoundList, FileID); }
+void ANAManager::PlayNativeGetCardAudio(int FileID) { Play(getCardSoundList, FileID); }
 void ANAManager::PlayNativeCtrlAudio(int FileID) {
     ++ctrlPlays;
     Play(ctrlSoundList, FileID);
+}
+void ANAManager::MirrorBreak() {
+    eng::List<int> one;
+    one.Add(mirrorBreak);
+    Play(one, 0);
+}
+void ANAManager::RewardLevelGetCoin() {
+    eng::List<int> one;
+    one.Add(rewardLevelGetCoin);
+    Play(one, 0);
 }
 
 }  // namespace game

@@ -17,12 +17,18 @@ public:
 
     eng::List<int> winSoundList;      // sound ids, 0 when the slot is empty
     eng::List<int> hitTaskSoundList;
-    eng::List<int> ctrlSoundList;  // control sounds; 1 is the undo ("Audio/31.mp3")
+    eng::List<int> getCardSoundList;  // the 25 notes of a combo
+    eng::List<int> ctrlSoundList;     // control sounds: n is "Audio/3n.mp3"
+    int mirrorBreak = 0;
+    int rewardLevelGetCoin = 0;
     int ctrlPlays = 0;             // control sounds asked for
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
+    void PlayNativeGetCardAudio(int FileID);
+    void RewardLevelGetCoin();
     void PlayNativeCtrlAudio(int FileID);
+    void MirrorBreak();
 
     void Awake() override;
     void OnDestroy() override;

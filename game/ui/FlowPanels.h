@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/invoke/Methods.h"
 #include "game/farm/CropAwardType.h"
+#include "game/ui/TipsPanel.h"
 
 namespace game {
 
@@ -45,31 +46,6 @@ public:
     // Clears the dialog's failure counters at a win.
     void ClearFail() { failLevel = failCount = 0; }
 
-    void Awake() override;
-    void OnDestroy() override;
-};
-
-// The tutorial tips overlay.
-class TipsPanel : public eng::Behaviour {
-public:
-    static TipsPanel* GetInstance();
-    static inline bool isTipsIndex4Complete = false;  // tutorial step 4 (the wild button) is done
-    bool isActiving = false;
-    int tipsIndex = 0;
-    bool isRevoking = false;  // the tutorial's undo step waits for the undo
-    int wildCardTipsCount = 0;
-    std::string lastTip;  // the first-time tip shown last, by name
-
-    // Closes the tip; handled marks it as done.
-    void TipsOFF(bool handled);
-    // Hides the tip pointing at a card.
-    void TipsCardOFF() {}
-    // Target of "WildCardTips": points at the wild button when nothing fits.
-    void WildCardTips() { ++wildCardTipsCount; }
-    // A first-time tip by name ("TipsON", "BallLevelTips", ...).
-    void ShowTip(const std::string& name);
-
-    static void Declare(eng::Methods<TipsPanel> m) { m.Call("WildCardTips", &TipsPanel::WildCardTips); }
     void Awake() override;
     void OnDestroy() override;
 };

@@ -12,6 +12,7 @@ public:
     static LosePanel* GetInstance();
 
     bool isShowing = false;
+    bool isLockOrBoomLose = false;  // the level was lost to a chain lock or a bomb
 
     // Prepares the board for the lose screen.
     void LoseHideObject();

@@ -2,6 +2,8 @@
 
 #include "engine/routine/Routine.h"
 #include "game/animation/CardAnimCtrl.h"
+#include "game/animation/ObjAnimCtrl.h"
+#include "game/ui/ScoreProgressBar.h"
 #include "game/play/board/Model.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
@@ -51,7 +53,16 @@ void PlayPanel::OpenForLevel() {
     StartRoutine(OpenAnim(eng::Ref<PlayPanel>(this)));
 }
 
-void PlayPanel::Close() { isActiving = false; }
+void PlayPanel::Close() {
+    isActiving = false;
+    OutAnimComplete();
+}
+
+void PlayPanel::OutAnimComplete() {
+    if (upgradeBar) upgradeBar->Rewind();
+}
+
+void PlayPanel::SetTaskLength() { ObjAnimCtrl::GetInstance()->ClickTaskLengthAnim(); }
 
 namespace {
 

@@ -1,14 +1,19 @@
 #pragma once
 // The play screen: the areas where stock, waste and award cards lie, and the
 // counters of the draws since the last played board card.
+#include <array>
 #include <stack>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/ui/BarSlider.h"
 
 namespace game {
+
+class ScoreProgressBar;
 
 class PlayPanel : public eng::Behaviour {
 public:
@@ -22,6 +27,19 @@ public:
     eng::Ref<eng::GameObject> wildCardField;     // where the wild booster's card starts
     eng::Ref<eng::GameObject> awardCardField;    // where a streak award's card waits
     eng::Ref<eng::GameObject> revokeBtn;         // the undo button
+    eng::Ref<eng::GameObject> moneyImage;        // the coin counter's icon
+    eng::Ref<eng::GameObject> rewardConisGo;     // the reward level's coin counter
+    eng::Ref<eng::GameObject> moneyPool;         // the layer of the streak hits' coin labels
+    eng::Ref<eng::GameObject> clickTask;         // the streak task bar
+    eng::Ref<eng::GameObject> hitTaskBG;         // its background
+    eng::Ref<eng::GameObject> add3Btn;           // +3 stock cards for a video
+    eng::Ref<BarSlider> markSlider;              // the score
+    std::array<eng::Ref<eng::SpriteRenderer>, 3> stars;
+    eng::Ref<ScoreProgressBar> upgradeBar;       // the bonus bar above three stars
+    bool isFristNoHandCardLeft = true;
+    // The undo, wild-card and +5 prices as shown.
+    std::string revokePriceString, wildCardPriceText, Add5PriceString;
+    int rewardCoinsShown = 0;                    // the reward-coin counter's number
 
     // True while a level is being played.
     bool isActiving = false;
@@ -33,7 +51,6 @@ public:
     // The owned stock of the wild card, undo and +5 boosters as decimal text,
     // their count badges and the coin prices shown instead when none is owned.
     std::string wildCardCountText, revokeCountText, add5CountText;
-    std::string revokePriceString;  // the undo button's price text
     eng::Ref<eng::GameObject> wildCardCountImage, revokeCountImage, add5CountImage;
     eng::Ref<eng::GameObject> wildCardMoneyImage, revokePriceText, Add5PriceText;
 
@@ -62,6 +79,12 @@ public:
     bool RevokeBtnClick();
     // Resets the steering counters of the level.
     void TestDataClear();
+    // Sizes the streak task bar for the current award type.
+    void SetTaskLength();
+    // The end of the screen's closing: the bonus bar rewinds.
+    void OutAnimComplete();
+    // The reward-coin counter shows n.
+    void UpdateRewardCoin(int n) { rewardCoinsShown = n; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -73,6 +96,14 @@ public:
         v(wildCardField);
         v(awardCardField);
         v(revokeBtn);
+        v(moneyImage);
+        v(rewardConisGo);
+        v(moneyPool);
+        v(clickTask);
+        v(hitTaskBG);
+        v(add3Btn);
+        v(markSlider);
+        for (auto& s : stars) v(s);
         v(wildCardCountImage);
         v(revokeCountImage);
         v(add5CountImage);

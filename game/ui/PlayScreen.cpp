@@ -11,6 +11,8 @@
 #include "game/play/input/RayDemo.h"
 #include "game/play/rules/BallBasket.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/PlayScreenObstacles.h"
+#include "game/ui/PlayScreenStreak.h"
 
 namespace game {
 
@@ -41,6 +43,8 @@ void PlayScreen::Awake() {
     // One pixel per board unit: the pictures keep their size on the board.
     for (const auto& n : names)
         if (atlas->Has(n)) atlas->GetSprite(n)->pixelsPerUnit = 1;
+    AddStreakSprites(*atlas);
+    AddObstacleSprites(*atlas);
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
     auto board = eng::GameObject::Create("board", root);
@@ -84,6 +88,8 @@ void PlayScreen::Awake() {
     undo->AddComponent<RevokeButton>();
     undo->SetActive(false);
     panel->revokeBtn = undo;
+    BuildStreakHud(hud.Get(), *atlas);
+    BuildObstacleTemplates(root, *atlas);
 
     root->AddComponent<RayDemo>();
 }

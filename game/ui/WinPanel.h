@@ -13,6 +13,9 @@ public:
 
     bool newWin = false;  // the level had never been won
     bool isShowing = false;
+    int currentLevelStarCount = 0;  // the running level's stars
+    int ChallengeCpMoney = 0;       // the fertile-field challenge coins
+    int addtionMoney = 0;           // the season-pass bonus on the win coins
 
     void WIN_PANEL_ACTIVE(bool show);
     // The continue button with the level's end operation.

@@ -8,7 +8,10 @@
 #include "game/play/board/CardType.h"
 #include "game/play/board/MatchRule.h"
 #include "game/play/board/Model.h"
+#include "game/play/flow/LevelManager.h"
 #include "game/play/flow/LevelStart.h"
+#include "game/play/map/Level.h"
+#include "game/play/rules/StreakBonus.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/ui/SetPanel.h"
@@ -16,7 +19,15 @@
 namespace game {
 
 std::string AutoPlay::Line() const {
-    return result + " moves=" + std::to_string(moves) + " frames=" + std::to_string(frames);
+    std::string line = result + " moves=" + std::to_string(moves) + " frames=" + std::to_string(frames);
+    LevelManager* levels = LevelManager::getinstance();
+    if (StreakBonus* streak = levels->streakBonus.Get()) {
+        streak->CurMark();
+        line += " marks=" + std::to_string(streak->realMark) +
+                " stars=" + std::to_string(levels->currentLevelObj ? levels->currentLevelObj->starCount : 0) +
+                " collectMoney=" + std::to_string(streak->collectMoney);
+    }
+    return line;
 }
 
 bool AutoPlay::ScreenPoint(const Card& card, float& x, float& y) {

@@ -9,6 +9,12 @@
 #include "game/play/board/Model.h"
 #include "game/play/board/PushConfigTest.h"
 #include "game/play/flow/MyGameManager.h"
+#include "game/play/map/Level.h"
+#include "game/play/board/Card.h"
+#include "game/play/rules/Boom.h"
+#include "game/play/rules/CordLock.h"
+#include "game/play/rules/Rope.h"
+#include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
@@ -122,6 +128,25 @@ void LevelManager::InitLevelObj(bool isFixed) {
     CardAnimCtrl::GetInstance()->LicensingAnimGetready();
     panel->TestDataClear();
     MyGameManager::GetInstance()->SetMatchProbability(isFixed);
+    // The bomb that exploded in the last level goes now.
+    if (eng::Ref<Boom>& boom = ObstacleCardCtrl::GetInstance()->boom) {
+        eng::Destroy(boom->GetGameObject());
+        boom.Reset();
+    }
+    if (!currentLevelObj) currentLevelObj = GetGameObject()->AddComponent<Level>();
+    currentLevelObj->levelId = currentLevel;
+    currentLevelObj->starCount = 0;
+    {
+        const auto& marks = LevelDate::GetInstance()->levelStarMark;
+        currentLevelObj->starMark = currentLevel >= 1 && currentLevel <= marks.Count() ? marks[currentLevel - 1] : 0;
+    }
+    // The ropes show whether their pairs can be played.
+    for (const auto& c : Model::GetInstance()->tableCard)
+        if (c && c->cordLock && c->cordLock->rope && c->cordLock->rope->A == c->cordLock) c->cordLock->rope->SetCordLock();
+    if (streakBonus) {
+        streakBonus->SetLevelParameter();
+        streakBonus->HideHitTask();
+    }
     auto& flurry = PlayerInfo::GetInstance()->levelFlurry;
     flurry = {};
     flurry.left_cards_first = -1;

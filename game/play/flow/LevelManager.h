@@ -16,6 +16,7 @@
 namespace game {
 
 class Card;
+class Level;
 class StreakBonus;
 struct PushConfigTest;
 
@@ -25,6 +26,9 @@ public:
     static LevelManager* getinstance();
 
     eng::Ref<StreakBonus> streakBonus;
+    // The map button of the level in play; the level start makes a bare one
+    // when the map has none.
+    eng::Ref<Level> currentLevelObj;
     LevelModel levelModel = LevelModel::Normal;
     EndLevelOperation endLevelOperation = EndLevelOperation::None;
     eng::List<eng::Ref<Card>> ladderList;

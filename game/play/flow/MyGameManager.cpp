@@ -22,6 +22,7 @@
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/ScoreProgressBar.h"
 #include "game/ui/WinPanel.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/DelayManager.h"
@@ -143,6 +144,8 @@ void MyGameManager::TurnGameState(GameState s) {
 void MyGameManager::JudgeIsWin() {
     CardAnimCtrl* anim = CardAnimCtrl::GetInstance();
     if (isTweening() || anim->isJumping || anim->isAddCarding || anim->isAddCardTweening) return;
+    // No win while the bonus bar opens; the end of its opening tests again.
+    if (PlayPanel* panel = PlayPanel::GetInstance(); panel->upgradeBar && panel->upgradeBar->isTweening) return;
     Model* model = Model::GetInstance();
     if (!model->tableCard.Empty() || gameState != GameState::Gaming) return;
     isWin = true;

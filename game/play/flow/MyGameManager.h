@@ -43,6 +43,9 @@ public:
     void TurnGameState(GameState s);
     // A card-sweeper, streak-award-card or add-N animation runs.
     bool isTweening() const;
+    // Whether the +3-cards-for-a-video button shows; stands at false until the
+    // rewarded-video offers are built.
+    bool ShouldShowAdd3RewardBtn() const { return false; }
 
     // The win test and, on a win, the win steps.
     void JudgeIsWin();

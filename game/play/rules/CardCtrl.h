@@ -21,6 +21,7 @@ public:
     eng::Ref<Card> currentCard;  // the open card, top of the waste pile
     eng::Ref<Card> cardSlotCard;
     eng::Ref<eng::GameObject> preIce;  // ice overlay template
+    eng::Ref<eng::GameObject> awardMask;  // white overlay an awarded card fades out of
     bool isRevoking = false;           // an undo animation runs
     int revokingCardCount = 0;
     eng::Ref<Card> firRemoveCard;      // the stock card played at the end of the deal
@@ -91,7 +92,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void VisitRefs(eng::RefVisitor& v) override { v(preIce); }
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(preIce);
+        v(awardMask);
+    }
 
 private:
     bool RevokeGatesPass();

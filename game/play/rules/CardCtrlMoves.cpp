@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/LevelDate.h"
@@ -22,7 +23,9 @@
 #include "game/play/rules/Ice.h"
 #include "game/play/rules/LockSuits.h"
 #include "game/play/rules/Mirror.h"
+#include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/play/rules/Rope.h"
+#include "game/play/rules/StreakBonus.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
@@ -84,6 +87,8 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
     if (!cardPtr) return false;
     Card& card = *cardPtr;
     if (!isWhiteCard && !TapGatesPass(card)) return false;
+    // A tap on a swinging card ends its hint swing at once.
+    if (!isWhiteCard && card.cardState == CardState::swing) eng::Tweens::Complete(eng::TweenId("Swing" + std::to_string(card.ID)));
     CardAnimCtrl* anim = CardAnimCtrl::GetInstance();
     PlayPanel* panel = PlayPanel::GetInstance();
     Model& model = M();
@@ -121,6 +126,7 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
                 return true;
             }
             anim->FlopCardAnim(&card);
+            if (StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get()) streak->DrawEndsGroup();
             if (card.type != CardType::SweeperCard) anim->CanRemoveCardAnim();
             ++panel->Flip;
             panel->FlipStack.push(panel->Flip);
@@ -152,9 +158,9 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
     // A free board card.
     if (card.type == CardType::MirrorCard && card.mirror) {
         if (!IsWildCard(open)) {
-            card.mirror->Show(false);
+            card.mirror->BrokenAni(&card);
             card.mirror.Reset();
-            Model::GetInstance()->ShowCardUI(card);
+            if (card.cordLock && card.cordLock->rope) card.cordLock->rope->SetCordLock();
             return true;
         }
         if (card.cordLock) {
@@ -173,9 +179,14 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
                 if (s != 0 && s == open.suit) return false;
     }
     if (card.type == CardType::IceCard) {
+        if (card.ice && card.ice->isIceTweening) return false;
         if (open.cardState == CardState::filping || open.cardState == CardState::removing) return false;
-        // Ice left holds the card; the throw that cracks it comes with the obstacle animations.
-        if (card.iceCount > 0) return false;
+        // Ice left: the open card is thrown at it and spent, and one layer comes off.
+        if (card.iceCount > 0) {
+            if (card.ice) card.ice->isIceTweening = true;
+            anim->RemoveIceCardAnim(&open, &card);
+            return true;
+        }
     }
 
     if (IsWildCard(card) && IsWildCard(open)) {
@@ -193,7 +204,12 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
     }
     if (card.cordLock) {
         anim->isPairing = true;
-        if (card.cordLock->rope) card.cordLock->rope->Curvature = 0;
+        if (eng::Ref<Rope> rope = card.cordLock->rope) {
+            rope->SetCordLockGreen();
+            eng::Tweens::To(
+                rope, [rope] { return rope->Curvature; }, [rope](float v) { rope->Curvature = v; }, 0.f, 0.6f);
+            rope->UpdateAni = true;
+        }
     }
     CommonTail(card, false);
     return true;
@@ -216,11 +232,19 @@ void CardCtrl::CommonTail(Card& card, bool pair) {
     model.tableCard.Remove(keep);
     if (pair) anim->isPairing = false;
     const bool special = IsWildCard(card) || IsAddNCard(card);
+    if (StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get()) {
+        if (!special && card.tokenFactor != TokenFactor::Stock) {
+            if (LevelManager::getinstance()->currentLevel == -1)
+                streak->RewardHitClickHandle(&card);
+            else
+                streak->HitClickHandle(&card);
+        }
+        streak->ShowScore();
+    }
     if (!special || card.tokenFactor == TokenFactor::Stock) model.revokeCardStack.Add(CopyCard(card));
     if (!IsAddNCard(card)) model.removeCard.Add(keep);
 
     const int oldTokenFactor = card.tokenFactor;
-    (void)oldTokenFactor;  // the obstacle reactions read where the card came from
     SetCurrentCard(&card);
     card.UpDateCardInfo();
     card.rotate = 0;
@@ -232,6 +256,11 @@ void CardCtrl::CommonTail(Card& card, bool pair) {
     }
     RemoveCardFromList(card);
     if (card.GetGameObject()->Tag() != "PropWildCard") CancelCover(&card);
+    // The obstacles react once per pair: the partner's play only lets the mirrors reflect.
+    if (pair)
+        ObstacleCardCtrl::GetInstance()->ObstacleCardFunction4Mirror();
+    else
+        ObstacleCardCtrl::GetInstance()->ObstacleCardFunction(&card, oldTokenFactor);
 
     if (card.frame) card.frame->GetGameObject()->SetActive(false);
     if (card.mirror) {
@@ -261,6 +290,10 @@ void CardCtrl::CancelCover(Card* card) {
         d->upCardList.Remove(eng::Ref<Card>(card));
         if (!d->upCardList.Empty() || d->tokenFactor != TokenFactor::Covered) continue;
         d->tokenFactor = TokenFactor::Free;
+        if (d->cordLock && d->cordLock->rope) {
+            d->cordLock->rope->SetCordLock();
+            d->cordLock->rope->Shake();
+        }
         if (d->type == CardType::AddNCard) {
             RemoveCard(d.Get(), true);
             continue;

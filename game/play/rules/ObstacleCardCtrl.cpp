@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "game/play/board/Card.h"
+#include "game/play/rules/Boom.h"
 
 namespace game {
 
@@ -30,5 +31,11 @@ bool ObstacleCardCtrl::ColorCardCheckSame(int suit) const {
 }
 
 void ObstacleCardCtrl::ColorCardExistClear() { colorCardExist.fill(0); }
+
+void ObstacleCardCtrl::VisitRefs(eng::RefVisitor& v) {
+    v(preLadder);
+    v(boom);
+    v(preBoom);
+}
 
 }  // namespace game

@@ -207,8 +207,9 @@ TEST(Undo, NoUndoAndNothingPaidUnderABlockingAnimationOrOutsidePlay) {
         p.TapAndSettle(p.Card(0));
         ASSERT_TRUE(p.world.RunUntil([] { return PlayPanel::GetInstance()->revokeBtnAlpha == 1.f; }, 2));
         c.set(p);
+        const int coins = PlayerInfo::GetInstance()->Money();
         EXPECT_FALSE(PlayPanel::GetInstance()->RevokeBtnClick());
-        EXPECT_EQ(PlayerInfo::GetInstance()->Money(), 100000);
+        EXPECT_EQ(PlayerInfo::GetInstance()->Money(), coins);
         EXPECT_EQ(p.model->revokeCardStack.Count(), 2);
         InterfaceCtrl::GetInstance()->isPanelMoving = false;
     }

@@ -1,0 +1,27 @@
+#pragma once
+// A level button of the map. So far only what the running play asks of the
+// button of its level: its number, its best mark, and the stars reached now.
+#include <array>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class Level : public eng::Behaviour {
+public:
+    std::array<eng::Ref<eng::SpriteRenderer>, 3> stars;  // the button's stars
+    int starCount = 0;  // stars reached in the play now running
+    int starMark = 0;   // best mark: -1 locked, 0 open, 1 to 3 stars
+    int levelId = 0;
+
+    // Counts the running play's stars from the score, shows them on the
+    // button, the play screen and the win screen, and drives the bonus bar.
+    void GetStar();
+
+    void VisitRefs(eng::RefVisitor& v) override {
+        for (auto& s : stars) v(s);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The tutorial overlay: numbered tips shown over the board, a permanent object
+// of the main scene. Only what play and the flow ask of it so far: which tips
+// have run, and the calls that show and close them.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/invoke/Methods.h"
+
+namespace game {
+
+class TipsPanel : public eng::Behaviour {
+public:
+    // The registered overlay; a bare one is created when none is.
+    static TipsPanel* GetInstance();
+
+    static inline bool isTipsIndex4Complete = false;  // tutorial step 4 (the streak task / wild button) is done
+    bool isTipsIndex5On = false;                      // the streak award's tip is showing
+    bool isActiving = false;
+    int tipsIndex = 0;         // the running tutorial tip
+    bool isRevoking = false;   // the tutorial's undo step waits for the undo
+    int wildCardTipsCount = 0;
+    int upgradeBarTipsShown = 0;  // times the bonus bar's tip was asked for
+    int revokeTipsAsked = 0;      // times the undo tip was offered
+    std::string lastTip;          // the first-time tip shown last, by name
+
+    // Shows the next tutorial tip; for now it only marks the award tip as on.
+    void TipsON() { isTipsIndex5On = true; }
+    // The bonus bar's tip; for now it only counts.
+    void UpgradeBarTips() { ++upgradeBarTipsShown; }
+    // The undo tip after a missed move; for now it only counts.
+    void CheckRevokeTips() { ++revokeTipsAsked; }
+    // Closes the tip; handled marks it as done.
+    void TipsOFF(bool handled);
+    // Hides the tip pointing at a card.
+    void TipsCardOFF() {}
+    // Target of "WildCardTips": points at the wild button when nothing fits.
+    void WildCardTips() { ++wildCardTipsCount; }
+    // A first-time tip by name ("TipsON", "BallLevelTips", ...).
+    void ShowTip(const std::string& name);
+
+    static void Declare(eng::Methods<TipsPanel> m) { m.Call("WildCardTips", &TipsPanel::WildCardTips); }
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game
