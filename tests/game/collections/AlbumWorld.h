@@ -101,6 +101,7 @@ struct AlbumOptions {
     std::string albumJson;  // empty: from packs
     std::string starJson = StarCenterJson;
     bool controller = true;
+    fs::path bundleFile;  // a built album bundle to use instead
 };
 
 class AlbumWorld {
@@ -140,6 +141,11 @@ public:
     }
 
     void WriteAlbumFile() {
+        if (!options.bundleFile.empty()) {
+            fs::copy_file(options.bundleFile, game::LoadAssetBundle::GetInstance()->m_AlbumSavePath,
+                          fs::copy_options::overwrite_existing);
+            return;
+        }
         PackAlbum(scratch, game::LoadAssetBundle::GetInstance()->m_AlbumSavePath, options.albumJson, options.starJson,
                   options.packs);
     }
