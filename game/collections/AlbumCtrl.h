@@ -39,18 +39,22 @@ public:
     // The registered controller, or null.
     static AlbumCtrl* Instance() { return s_Instance.Get(); }
 
-    // Lazily loaded from the album bundle; null while it is closed or its
-    // configuration breaks a rule. Dropped when the bundle closes or changes.
-    const game::AlbumConfig* AlbumConfig();
-    eng::Ref<eng::SpriteAtlas> AlbumAtlas();
-    const game::StarCenterSO* StarCenterSo();
-    // The persisted state (PlayerInfo::AlbumData).
-    game::AlbumData& AlbumData();
+private:
+    // Lazily loaded from the album bundle, for one opening of it.
+    std::optional<game::AlbumConfig> m_AlbumConfig;
+    game::AlbumData* m_AlbumData = nullptr;
+    eng::Ref<eng::SpriteAtlas> m_AlbumAtlas;
+    std::optional<game::StarCenterSO> m_StarCenterSo;
 
+public:
     // Star-count animations: each shown value, then the final one.
     eng::Event<int> OnStarsChanging;
     eng::Event<int> OnStarsChangedEnd;
 
+private:
+    std::map<int, eng::List<StampCardData>> m_GradingStampDict;
+
+public:
     int GameStampPackLevel = 0;  // grade of the map pack picked up in the level played; 0 when none
     int m_TempStarsCount = 0;    // the star total shown while a pack's stars fly in
     static constexpr int MapStampPacksCountMax = 3;
@@ -58,6 +62,14 @@ public:
     eng::Ref<eng::GameObject> TutorialLevel;       // the map level the get-packs guide points at
 
     static constexpr const char* ExchangeTweenId = "ExchangeStampCardToStarsSeq";
+
+    // Lazily loaded from the album bundle; null while it is closed or its
+    // configuration breaks a rule. Dropped when the bundle closes or changes.
+    const game::AlbumConfig* AlbumConfig();
+    eng::Ref<eng::SpriteAtlas> AlbumAtlas();
+    const game::StarCenterSO* StarCenterSo();
+    // The persisted state (PlayerInfo::AlbumData).
+    game::AlbumData& AlbumData();
 
     void Awake() override;
     void Start() override;
@@ -151,17 +163,12 @@ public:
 private:
     static inline eng::Ref<AlbumCtrl> s_Instance;
 
-    // Caches of one opening of the album bundle.
+    // The album bundle the caches were read from, and what else they hold.
     eng::Ref<eng::AssetBundle> m_CacheBundle;
-    std::optional<game::AlbumConfig> m_AlbumConfig;
-    std::optional<game::StarCenterSO> m_StarCenterSo;
     bool m_AlbumConfigTried = false, m_StarCenterTried = false;
-    eng::Ref<eng::SpriteAtlas> m_AlbumAtlas, m_CardsAtlas;
-    std::map<int, eng::List<StampCardData>> m_GradingStampDict;
+    eng::Ref<eng::SpriteAtlas> m_CardsAtlas;
     bool m_GradingBuilt = false;
-
-    game::AlbumData* m_AlbumData = nullptr;
-    eng::Ref<PlayerInfo> m_AlbumDataOwner;
+    eng::Ref<PlayerInfo> m_AlbumDataOwner;  // the record m_AlbumData belongs to
 
     // Drops every cache when the album bundle closed or another one opened.
     void CheckBundle();
