@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/animation/InterfaceCtrl.h"
+#include "game/collections/AlbumCtrl.h"
 #include "game/core/Ctrl.h"
 #include "game/core/GameCamera.h"
 #include "game/core/Jsons.h"
@@ -84,6 +85,7 @@ void MainScene::Awake() {
     hub->adManager = eng::Ref<ADManager>(Make<ADManager>("ADManager"));
     hub->ANAManager = eng::Ref<ANAManager>(Make<ANAManager>("ANAManager"));
     hub->eventSystem = eng::Ref<eng::EventSystem>(Make<eng::EventSystem>("EventSystem"));
+    Make<AlbumCtrl>("AlbumCtrl");
 
     auto cameraGo = eng::GameObject::Create("Main Camera");
     cameraGo->SetTag("MainCamera");

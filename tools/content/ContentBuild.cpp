@@ -15,6 +15,7 @@
 
 #include "engine/content/Png.h"
 #include "tools/bundle/Packer.h"
+#include "tools/content/Album.h"
 #include "tools/content/Animators.h"
 #include "tools/content/Localization.h"
 #include "tools/content/Placeholder.h"
@@ -157,6 +158,7 @@ struct Builder {
     fs::path src, out, stageRoot;
     World world;
     std::vector<Crop> crops;
+    AlbumTables album;
     levelgen::Curve curve;
     levelgen::Pins pins;
     std::map<std::string, std::string> levelText;  // level name -> file text
@@ -476,6 +478,7 @@ struct Builder {
             painted.at(PictureKey(allTiles[i], true)) = PlaceholderPng(allTiles[i].name, allTiles[i].w, allTiles[i].h, true);
         });
         for (int m = 2; m <= static_cast<int>(world.maps.size()); ++m) SceneBundle(m);
+        AlbumBundle();
         PackPending();
     }
 
@@ -507,9 +510,53 @@ struct Builder {
         pending.push_back({st.root, out / "served/quillbrook_farm" / key, names, key});
     }
 
+    // The album bundle: its two configuration texts and the atlases "Album"
+    // and "AlbumCards", whose inventories must hold every name the tables use.
+    void AlbumBundle() {
+        std::vector<Sprite> albumSprites, cardSprites;
+        ReadInventory(src / "sprites/Album.json", crops, world, albumSprites, result.errors);
+        ReadInventory(src / "sprites/AlbumCards.json", crops, world, cardSprites, result.errors);
+        auto atlas = [&](const std::string& name, const std::vector<Sprite>& listed, const std::vector<std::string>& used,
+                         Stage& st) {
+            std::set<std::string> have;
+            std::vector<std::string> names;
+            for (auto& s : listed) {
+                have.insert(s.name);
+                names.push_back(s.name);
+            }
+            for (auto& n : used)
+                if (!have.count(n)) Error("album: sprite " + n + " is missing from sprites/" + name + ".json");
+            Placeholders(listed);
+            std::string artDir;
+            if (!ArtNames(name, listed).empty()) {
+                artDir = "art/" + name;
+                fs::create_directories(st.root / artDir);
+                for (auto& f : fs::directory_iterator(src / "sprites/art" / name))
+                    if (f.path().extension() == ".png") fs::copy_file(f.path(), st.root / artDir / f.path().filename());
+            }
+            st.Atlas("Atlas/" + name + ".atlas", names, artDir);
+        };
+        Stage st(stageRoot / "album", "album.ab");
+        for (auto [name, body] : {std::pair<std::string, std::string>{"AlbumConfig", album.albumConfigJson},
+                                  {"StarCenterSO", album.starCenterJson}}) {
+            const std::string path = "text/" + name + ".json";
+            st.manifest["assets"].push_back({{"name", "Config/" + name + ".json"}, {"type", "text"}, {"path", path}});
+            if (!WriteText(st.root / path, body)) Error("cannot stage " + path);
+        }
+        atlas("Album", albumSprites, album.albumSprites, st);
+        atlas("AlbumCards", cardSprites, album.cardSprites, st);
+        st.Finish();
+        pending.push_back({st.root, out / "served/quillbrook_farm/album.ab",
+                           {"Config/AlbumConfig.json", "Config/StarCenterSO.json", "Atlas/Album.atlas", "Atlas/AlbumCards.atlas"},
+                           "album.ab"});
+    }
+
     // ---------- tables ----------
 
     void Tables() {
+        std::string albumText, starText;
+        if (Load("tables/album.json", albumText) && Load("tables/star_center.json", starText))
+            BuildAlbumTables(albumText, starText, album, result.errors);
         std::vector<std::string> errors;
         std::string cropConfig = CropConfigJson(crops, static_cast<int>(world.maps.size()), errors);
         for (auto& e : errors) Error(e);
@@ -533,7 +580,7 @@ struct Builder {
         if (Load("localization/keys.json", keysText) && !ParseKeys(keysText, keys, dataSources, error)) Error(error);
         if (Load("localization/English.json", englishText)) {
             std::vector<std::string> lerrors;
-            std::string dict = EnglishDictionary(keys, englishText, crops, lerrors);
+            std::string dict = EnglishDictionary(keys, englishText, crops, lerrors, album.keys);
             for (auto& e : lerrors) Error(e);
             Write("resources/LocalizationTXT/English.json", dict);
         }

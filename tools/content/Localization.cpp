@@ -53,7 +53,8 @@ int PlaceholderCount(const std::string& text) {
 }
 
 std::string EnglishDictionary(const std::vector<KeyEntry>& keys, const std::string& englishText, const std::vector<Crop>& crops,
-                              std::vector<std::string>& errors) {
+                              std::vector<std::string>& errors,
+                              const std::vector<std::pair<std::string, std::string>>& tableKeys) {
     auto english = Json::parse(englishText, nullptr, false);
     if (english.is_discarded() || !english.is_object()) {
         errors.push_back("English.json: not a JSON object");
@@ -84,6 +85,13 @@ std::string EnglishDictionary(const std::vector<KeyEntry>& keys, const std::stri
     for (auto& c : crops) {
         if (!listed.insert(c.key).second) continue;
         items.push_back({{"key", c.key}, {"value", c.name}});
+    }
+    for (auto& [key, value] : tableKeys) {
+        if (!listed.insert(key).second) {
+            errors.push_back("localization: table key " + key + " is also another key");
+            continue;
+        }
+        items.push_back({{"key", key}, {"value", value}});
     }
     Json out;
     out["LocalizationItemList"] = items;

@@ -121,7 +121,10 @@ std::string PlayerInfo::USER_NAME() const {
 // ---------------------------------------------------------------- album
 
 game::AlbumData& PlayerInfo::AlbumData() {
-    if (!m_AlbumData) m_AlbumData = DataFile::Load<game::AlbumData>("AlbumData", game::AlbumData{});
+    if (!m_AlbumData) {
+        m_AlbumData = DataFile::Load<game::AlbumData>("AlbumData", game::AlbumData{});
+        m_AlbumData->Repair();
+    }
     return *m_AlbumData;
 }
 

@@ -185,9 +185,9 @@ TEST(LevelEnd, ThePackOfferTakesTheUsedBoosterWithTheSmallestStockNotOfferedLast
 }
 
 TEST(LevelLoad, AStampPackLevelMarksOnePlainCardAndABoardWithoutOneCarriesNoPack) {
-    AlbumCtrl::mapStampPacks = {{5, 2}};
     {
         PlayWorld p;
+        PlayerInfo::GetInstance()->AlbumData().AddMapStampPack(5, 2);
         p.Deal(TwoCards());
         int marked = 0;
         for (const auto& c : p.model->tableCard) marked += c->stampPackLevel == 2;
@@ -195,10 +195,10 @@ TEST(LevelLoad, AStampPackLevelMarksOnePlainCardAndABoardWithoutOneCarriesNoPack
     }
     {
         PlayWorld p;
+        PlayerInfo::GetInstance()->AlbumData().AddMapStampPack(5, 2);
         p.Deal(LevelJson({{0, 0, 0, CardType::WildCard}, {1, 300, 0, CardType::WildCard}}, {{3, 4}, {8, 1}}, 2));
         for (const auto& c : p.model->fieldCard) EXPECT_EQ(c->stampPackLevel, 0);
     }
-    AlbumCtrl::mapStampPacks.clear();
 }
 
 TEST(LevelLoad, ChosenBoostersPlayAfterTheDealAndTheFirstDrawFollows) {
