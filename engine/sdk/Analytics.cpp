@@ -2,6 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/LibraryThread.h"
 #include "engine/sdk/StandIns.h"
@@ -24,6 +26,15 @@ const char* DependencyStatusName(DependencyStatus s) {
 
 Analytics& Analytics::Get() { return App::Current().Service<Analytics>(); }
 
+// People script the check through settings: "analytics.dependencies" names a
+// status (Available by default), "analytics.delay" its delay in game seconds.
+Analytics::Analytics() {
+    std::string name = Settings::Get<std::string>("analytics.dependencies", "Available");
+    for (int i = 0; i <= static_cast<int>(DependencyStatus::UnavailableOther); ++i)
+        if (name == DependencyStatusName(static_cast<DependencyStatus>(i))) status = static_cast<DependencyStatus>(i);
+    delay = Settings::Get<double>("analytics.delay", 0);
+}
+
 Task<DependencyStatus> Analytics::CheckAndFixDependenciesAsync() {
     TaskSource<DependencyStatus> source;
     if (delay <= 0) {
@@ -42,6 +53,10 @@ void Analytics::ScriptDependencies(DependencyStatus s, double delaySeconds) {
 void Analytics::LogEvent(const std::string& name) { LogEvent(name, {}); }
 
 void Analytics::LogEvent(const std::string& name, const EventParams& params) {
+    if (!MainThread::IsMainThread()) {
+        Log::Error("Analytics event " + name + " dropped: LogEvent is for the main thread only");
+        return;
+    }
     events.push_back({name, params, Time::FrameCount()});
     std::string text = "Analytics event " + name;
     if (!params.empty()) {

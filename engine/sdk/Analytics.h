@@ -27,11 +27,13 @@ struct AnalyticsEvent {
 class Analytics : public AppService {
 public:
     static Analytics& Get();
+    Analytics();
 
     // Completes through the inbox: ready in a later frame (by default
     // Available, at once), as scripted.
     Task<DependencyStatus> CheckAndFixDependenciesAsync();
     void SetLogLevel(const std::string& level) { logLevel = level; }
+    // Main thread only: a call from another thread is dropped with an error.
     void LogEvent(const std::string& name);
     void LogEvent(const std::string& name, const EventParams& params);
 

@@ -1,11 +1,24 @@
 #include "engine/sdk/Attribution.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/sdk/StandIns.h"
 
 namespace eng::sdk {
 
 Attribution& Attribution::Get() { return App::Current().Service<Attribution>(); }
+
+// People script the answer through settings: "attribution.network" ("" for
+// no answer), "attribution.campaign" and "attribution.delay" (negative: never).
+Attribution::Attribution() {
+    if (auto network = Settings::Raw("attribution.network")) {
+        if (network->empty())
+            answer.reset();
+        else
+            answer = AttributionInfo{*network, Settings::Get<std::string>("attribution.campaign", "")};
+    }
+    delay = Settings::Get<double>("attribution.delay", delay);
+}
 
 void Attribution::GetAttribution(AttributionCallback callback) {
     if (delay < 0 || !callback) return;

@@ -19,6 +19,7 @@ struct AttributionInfo {
 class Attribution : public AppService {
 public:
     static Attribution& Get();
+    Attribution();
 
     using AttributionCallback = std::function<void(const std::optional<AttributionInfo>&)>;
     void GetAttribution(AttributionCallback callback);

@@ -1,6 +1,7 @@
 #include "engine/sdk/RemoteConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/sdk/StandIns.h"
 #include "engine/text/Case.h"
 #include "engine/time/Clock.h"
@@ -18,9 +19,23 @@ const char* FetchStatusName(FetchStatus s) {
 
 RemoteConfig& RemoteConfig::Get() { return App::Current().Service<RemoteConfig>(); }
 
+// People script the server through settings: "remoteConfig.fetch" false makes
+// fetches fail, "remoteConfig.delay" is their delay, and the server holds the
+// flags "remoteConfig.fromIAPAD" and "remoteConfig.fromIAAAD" when set.
+RemoteConfig::RemoteConfig() {
+    succeeds = Settings::Get<bool>("remoteConfig.fetch", true);
+    delay = Settings::Get<double>("remoteConfig.delay", 0);
+    for (const std::string key : {"fromIAPAD", "fromIAAAD"})
+        if (Settings::Raw("remoteConfig." + key)) server[key] = Settings::Get<bool>("remoteConfig." + key, false);
+}
+
 Task<NoValue> RemoteConfig::SetDefaultsAsync(const ConfigValues& values) {
-    for (auto& [k, v] : values) defaults[k] = v;
     TaskSource<NoValue> source;
+    if (defaultsFault) {
+        source.SetError("Setting the defaults failed");
+        return source.GetTask();
+    }
+    for (auto& [k, v] : values) defaults[k] = v;
     source.SetResult({});
     return source.GetTask();
 }
@@ -52,6 +67,11 @@ Task<NoValue> RemoteConfig::FetchAsync(TimeSpan cacheExpiry) {
 }
 
 Task<bool> RemoteConfig::ActivateAsync() {
+    if (activateFault) {
+        TaskSource<bool> failed;
+        failed.SetError("Activation failed");
+        return failed.GetTask();
+    }
     bool changed = hasFetched;
     if (hasFetched) {
         active = fetched;

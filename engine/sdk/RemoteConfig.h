@@ -24,6 +24,7 @@ using ConfigValues = std::map<std::string, ConfigValue>;
 class RemoteConfig : public AppService {
 public:
     static RemoteConfig& Get();
+    RemoteConfig();
 
     Task<NoValue> SetDefaultsAsync(const ConfigValues& defaults);
     // Fetches unless the last successful fetch is younger than cacheExpiry;
@@ -41,6 +42,10 @@ public:
 
     // The script: what the server holds and whether fetches succeed.
     void ScriptFetch(bool succeeds, ConfigValues serverValues = {}, double delaySeconds = 0);
+    // Makes the next SetDefaultsAsync or ActivateAsync tasks fault (the
+    // service's own failures), until scripted back.
+    void ScriptDefaultsFault(bool faults) { defaultsFault = faults; }
+    void ScriptActivateFault(bool faults) { activateFault = faults; }
     int FetchCount() const { return fetches; }
 
 private:
@@ -48,6 +53,7 @@ private:
     ConfigValues defaults, active, fetched, server;
     bool hasFetched = false;  // fetched values not activated yet
     bool succeeds = true;
+    bool defaultsFault = false, activateFault = false;
     double delay = 0;
     int fetches = 0;
     FetchStatus lastStatus = FetchStatus::Pending;

@@ -30,7 +30,12 @@
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
+#include "game/services/ADTest.h"
 #include "game/services/ANAManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AttributionUtility.h"
+#include "game/services/FBEvent.h"
+#include "game/services/FirebaseInit.h"
 #include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
@@ -82,6 +87,12 @@ void MainScene::Awake() {
     Make<ObjAnimCtrl>("ObjAnimCtrl");
     Make<PlayScreen>("PlayScreen");
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));
+    // Analytics, the device country and the experiment group, then attribution.
+    Make<FirebaseInit>("FirebaseInit");
+    Make<AnalyticsManager>("AnalyticsManager");
+    Make<FBEvent>("FBEvent");
+    Make<ADTest>("ADTest");
+    Make<AttributionUtility>("AttributionUtility");
     hub->adManager = eng::Ref<ADManager>(Make<ADManager>("ADManager"));
     hub->ANAManager = eng::Ref<ANAManager>(Make<ANAManager>("ANAManager"));
     hub->eventSystem = eng::Ref<eng::EventSystem>(Make<eng::EventSystem>("EventSystem"));

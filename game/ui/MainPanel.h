@@ -15,6 +15,8 @@ public:
     std::string fifty_eighty_sale_Timer;
     // The coin balance, with thousands separators.
     std::string moneyText;
+    // The map hub counts as shown: cleared 1 s after a level's HUD opens, set again when a level is left.
+    bool isActiving = true;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);

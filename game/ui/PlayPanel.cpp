@@ -5,6 +5,7 @@
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/ui/ScoreProgressBar.h"
 #include "game/play/board/Model.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
@@ -41,6 +42,13 @@ eng::Routine OpenAnim(eng::Ref<PlayPanel> panel) {
     if (panel && panel->isActiving) CardAnimCtrl::GetInstance()->LicensingAnim();
 }
 
+// The map hub stops counting as shown 1 s after a level's HUD opens.
+eng::Routine MapHubHidden(eng::Ref<PlayPanel> panel) {
+    co_await eng::Seconds(1);
+    auto ui = MyUIManager::GetInstance();
+    if (panel && panel->isActiving && ui->mainPanel) ui->mainPanel->isActiving = false;
+}
+
 }  // namespace
 
 void PlayPanel::OpenForLevel() {
@@ -51,11 +59,14 @@ void PlayPanel::OpenForLevel() {
     isCanRevoke = false;
     revokeBtnAlpha = 0.f;
     StartRoutine(OpenAnim(eng::Ref<PlayPanel>(this)));
+    StartRoutine(MapHubHidden(eng::Ref<PlayPanel>(this)));
 }
 
 void PlayPanel::Close() {
     isActiving = false;
     OutAnimComplete();
+    if (auto ui = MyUIManager::GetInstance(); ui->mainPanel) ui->mainPanel->isActiving = true;
+    AnalyticsManager::GetInstance()->SendFlurry();
 }
 
 void PlayPanel::OutAnimComplete() {

@@ -16,6 +16,7 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/Lock.h"
 #include "game/play/rules/StreakBonus.h"
+#include "game/services/AdjustManager.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
@@ -193,6 +194,7 @@ void MyGameManager::OpennNextLevel(int levelId) {
         // The first win of the level.
         progress->firstTry = true;
         progress->levelStarMark[levelId] = 0;
+        AdjustManager::Instance()->LevelCompleteEvent(levelId);
     }
     // The album and jigsaw content may now be due.
     if (auto bundles = LoadAssetBundle::GetInstance()) {

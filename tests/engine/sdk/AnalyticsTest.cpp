@@ -1,4 +1,6 @@
 // Analytics, remote configuration, attribution and notifications.
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/routine/Routine.h"
@@ -107,6 +109,42 @@ TEST(Attribution, AnswersAfterItsDelayOrNotAtAll) {
     attribution.TrackEvent("qe7lbn");
     attribution.TrackEvent("d2pwoj");
     EXPECT_EQ(attribution.TrackedEvents(), (std::vector<std::string>{"qe7lbn", "d2pwoj"}));
+}
+
+TEST(StandInScripts, SettingsScriptTheServicesAndOffThreadEventsAreDropped) {
+    test::WorldConfig config;
+    config.settings = {{"analytics.dependencies", "UnavailableUpdating"}, {"analytics.delay", "0.3"},
+                       {"attribution.network", "mistplay"}, {"attribution.campaign", "Winter IAP"},
+                       {"attribution.delay", "0.2"}, {"remoteConfig.fetch", "true"},
+                       {"remoteConfig.fromIAAAD", "true"}};
+    test::World world(config);
+    auto check = world.Sdk().Analytics().CheckAndFixDependenciesAsync();
+    std::optional<sdk::AttributionInfo> got;
+    world.Sdk().Attribution().GetAttribution([&](const auto& a) { got = a; });
+    auto fetched = world.Sdk().RemoteConfig().FetchAsync(TimeSpan::Zero);
+    world.RunFor(0.5, 0.1);
+    EXPECT_EQ(check.Result(), DependencyStatus::UnavailableUpdating);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->network, "mistplay");
+    EXPECT_EQ(got->campaign, "Winter IAP");
+    ASSERT_TRUE(fetched.IsCompletedSuccessfully());
+    world.Sdk().RemoteConfig().ActivateAsync();
+    EXPECT_TRUE(world.Sdk().RemoteConfig().GetBool("fromIAAAD"));
+
+    // Faulted service steps, as tests script them.
+    world.Sdk().RemoteConfig().ScriptDefaultsFault(true);
+    world.Sdk().RemoteConfig().ScriptActivateFault(true);
+    auto defaults = world.Sdk().RemoteConfig().SetDefaultsAsync({{"x", true}});
+    auto activate = world.Sdk().RemoteConfig().ActivateAsync();
+    world.Step();
+    EXPECT_TRUE(defaults.IsFaulted());
+    EXPECT_TRUE(activate.IsFaulted());
+    EXPECT_FALSE(world.Sdk().RemoteConfig().GetBool("x"));
+
+    auto& analytics = world.Sdk().Analytics();
+    std::thread other([&analytics] { analytics.LogEvent("off_thread"); });
+    other.join();
+    EXPECT_TRUE(world.Sdk().Analytics().Events().empty());
 }
 
 TEST(Notifications, AReminderRecordsItsDueLocalTimeAndCancelRemovesIt) {
