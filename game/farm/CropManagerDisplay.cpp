@@ -75,6 +75,7 @@ eng::SpriteAtlas* CropManager::BuiltInCropAtlas() {
 }
 
 void CropManager::LoadMapCrop(int map, eng::Transform* mapWorld) {
+    DeleteCrop();  // one layer at a time
     // Maps above 3, and map 2 with newer content, take their layer from the scene bundle.
     const bool fromBundle = map > 3 || (map == 2 && SceneVersion(2) > 21699);
     if (fromBundle) FixedCropNameKey(map);

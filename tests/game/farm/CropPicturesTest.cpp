@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/app/Application.h"
+#include "engine/content/AssetBundle.h"
 #include "engine/render/ProceduralSprites.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/core/localization/LocalizationManager.h"
@@ -86,6 +88,37 @@ TEST(CropPictures, ChoosesTheBuiltInOrTheMapAtlas) {
     }
     loader->cropAtlas = {};
     manager->cropAtlas = {};
+}
+
+// Map 11's layer from its scene bundle: its own pictures for crops 100 to 109.
+TEST(CropPictures, Map11LayerFromItsBundleBringsItsPictures) {
+    farmtest::FarmWorld w;
+    for (int m = 2; m <= 11; ++m) SceneVersion(m, 23002);
+    game::Date::GetInstance()->mapNum = 11;
+    w.Stars(2600);  // crop 105 ripens at level 2540
+    auto* manager = w.Crops();
+    auto bundle = eng::AssetBundle::LoadFromFile(eng::Application::ResourcesPath() + "/../served/quillbrook_farm/maps/scene11.ab");
+    ASSERT_TRUE(bundle);
+    auto* loader = game::LoadAssetBundle::GetInstance();
+    loader->lastGameMapAB = bundle;
+    loader->cropAtlas = bundle->LoadAsset<eng::SpriteAtlas>("crop11Atlas");
+    auto root = eng::GameObject::Create<eng::RectTransform>("MapWorld");
+    manager->LoadMapCrop(11, root->GetTransform());
+    ASSERT_TRUE(manager->MapCropMgr);
+    EXPECT_EQ(manager->MapCropMgr->mapCropNum, 11);
+    ASSERT_EQ(manager->MapCropMgr->cropLists.Count(), 10);
+    auto* list = manager->MapCropMgr->GetAimCropList(105);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->crops.Count(), 6);
+    const std::string key = game::configs::cropConfig.CropKeys[105].key;
+    for (auto& crop : list->crops) {
+        ASSERT_TRUE(crop->grow->sprite);
+        EXPECT_EQ(crop->grow->sprite->Name(), key + "成长");
+        EXPECT_EQ(crop->complete->sprite->Name(), key + "成熟");
+    }
+    EXPECT_TRUE(list->GetGameObject()->ActiveSelf());  // open
+    loader->lastGameMapAB = {};
+    loader->cropAtlas = {};
 }
 
 TEST(CropPictures, OldMapDownloadsUseTheTwoKeys) {

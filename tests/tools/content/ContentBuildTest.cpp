@@ -255,7 +255,7 @@ TEST(Tables, CropRulesAndMapBoundaries) {
 TEST(ContentBuild, AWorldFieldOutOfRangeFailsTheBuild) {
     Copy c("world-range");
     std::string text = Read(c.src / "world.json");
-    const std::string from = "\"maps/scene2.ab\": 1,";
+    const std::string from = "\"maps/scene2.ab\": 2,";
     auto at = text.find(from);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, from.size(), "\"maps/scene2.ab\": 2147483647,");
