@@ -183,6 +183,8 @@ std::unique_ptr<Object> AssetBundle::Build(const BundleAssetEntry& e) {
     if (e.type == "template") {
         auto t = std::make_unique<TemplateAsset>();
         t->builder = e.builder.empty() ? e.name : e.builder;
+        // A template may carry its data as an archive entry; one without keeps none.
+        if (!e.path.empty() && ReadEntry(e.path, bytes)) t->data.assign(bytes.begin(), bytes.end());
         return t;
     }
     std::string reason;

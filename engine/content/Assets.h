@@ -32,6 +32,7 @@ public:
 class TemplateAsset : public Object {
 public:
     std::string builder;
+    std::string data;  // the entry's bytes when the bundle holds some, else empty
 };
 
 }  // namespace eng

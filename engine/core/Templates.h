@@ -12,6 +12,7 @@ struct BuildContext {
     Transform* parent = nullptr;
     std::string name;
     void* bundle = nullptr;  // the content bundle the template came from, if any
+    std::string data;        // the template's own data (JSON), empty when it has none
 };
 
 namespace Templates {
@@ -20,7 +21,8 @@ void Register(const std::string& name, Builder build);
 bool Has(const std::string& name);
 void Clear();
 // Runs the builder inside a build scope; an unknown name logs an error and gives null.
-Ref<GameObject> Instantiate(const std::string& name, ParentArg parent = {}, void* bundle = nullptr);
+Ref<GameObject> Instantiate(const std::string& name, ParentArg parent = {}, void* bundle = nullptr,
+                            const std::string& data = {});
 }  // namespace Templates
 
 }  // namespace eng

@@ -208,7 +208,14 @@ PackResult PackFolder(const std::string& folder, const std::string& outFile) {
             if (!PackAtlas(root, a, entries, e, result.error)) return result;
             manifest.assets.push_back(e);
         } else if (a.type == "template") {
-            manifest.assets.push_back({a.name, "template", "templates/" + a.name, "", a.builder.empty() ? a.name : a.builder});
+            const std::string builder = a.builder.empty() ? a.name : a.builder;
+            if (a.path.empty()) {
+                manifest.assets.push_back({a.name, "template", "templates/" + a.name, "", builder});
+            } else {
+                // The template's data travels as its own entry.
+                if (!addFile(a.name, "template", root / a.path)) return result;
+                manifest.assets.back().builder = builder;
+            }
         } else {
             std::string type = a.type.empty() ? TypeForExtension(fs::path(a.path).extension().string()) : a.type;
             if (!addFile(a.name, type, root / a.path)) return result;

@@ -144,6 +144,11 @@ struct Stage {
         manifest["assets"].push_back({{"name", name}, {"type", "sprite"}, {"path", path}});
         return WriteText(root / path, std::string(png.begin(), png.end()));
     }
+    bool Template(const std::string& name, const std::string& builder, const std::string& body) {
+        std::string path = "template/" + name + ".json";
+        manifest["assets"].push_back({{"name", name}, {"type", "template"}, {"path", path}, {"builder", builder}});
+        return WriteText(root / path, body);
+    }
     void Atlas(const std::string& name, const std::vector<std::string>& sprites, const std::string& artDir) {
         Json a = {{"name", name}, {"type", "atlas"}, {"sprites", sprites}};
         if (!artDir.empty()) a["dir"] = artDir;
@@ -445,6 +450,19 @@ struct Builder {
             st.Finish();
             Pack(st.root, out / "streaming/map1+2.ab", names, "");
         }
+        // The built-in plant pictures of maps 1 and 2, a one-atlas bundle among the resources.
+        {
+            std::vector<Sprite> builtIn;
+            for (int m : {1, 2})
+                if (m <= static_cast<int>(world.maps.size())) Derive("crops", m, 160, 160, crops, world, builtIn);
+            Placeholders(builtIn);
+            Stage st(stageRoot / "cropAtlas", "cropAtlas.ab");
+            std::vector<std::string> atlasSprites;
+            for (auto& s : builtIn) atlasSprites.push_back(s.name);
+            st.Atlas("cropAtlas", atlasSprites, "");
+            st.Finish();
+            Pack(st.root, out / "resources/cropAtlas.ab", {"cropAtlas"}, "");
+        }
         // The translated pictures: only English ships.
         {
             std::vector<Sprite> pictures;
@@ -501,6 +519,13 @@ struct Builder {
         st.Atlas("crop" + n + "Atlas", atlasSprites, "");
         for (auto& e : CheckLevelMap(world.maps[m - 1])) Error(e);
         st.Text("LevelMap" + n, LevelMapJson(world.maps[m - 1]));
+        // Map 3's crop layer is built in only.
+        if (m != 3) {
+            const std::string layer = MapCropLayerJson(world.maps[m - 1], crops);
+            for (auto& e : CheckMapCropLayer(world.maps[m - 1], layer)) Error(e);
+            st.Template("MapCropMgr" + n, "MapCropMgr", layer);
+            names.push_back("MapCropMgr" + n);
+        }
         for (auto& s : tiles) {
             st.Sprite(s.name, Picture("map" + n, s, true));
             names.push_back(s.name);
@@ -559,6 +584,7 @@ struct Builder {
             BuildAlbumTables(albumText, starText, album, result.errors);
         std::vector<std::string> errors;
         std::string cropConfig = CropConfigJson(crops, static_cast<int>(world.maps.size()), errors);
+        for (auto& e : CheckCropConfig(cropConfig)) errors.push_back(e);
         for (auto& e : errors) Error(e);
         std::string files = FilesConfigJson(world, static_cast<int>(crops.size()), opt.baseUrl);
         std::string chapters = ChaptersJson(world, opt.baseUrl);
@@ -571,6 +597,13 @@ struct Builder {
             for (auto& e : CheckLevelMap(world.maps[m - 1])) Error(e);
             Write("resources/LevelMap" + std::to_string(m) + ".json", LevelMapJson(world.maps[m - 1]));
         }
+        // The built-in crop layers of maps 1 to 3 and map 4's plant positions.
+        for (int m = 1; m <= 3 && m <= static_cast<int>(world.maps.size()); ++m) {
+            const std::string layer = MapCropLayerJson(world.maps[m - 1], crops);
+            for (auto& e : CheckMapCropLayer(world.maps[m - 1], layer)) Error(e);
+            Write("resources/MapCropMgrs/MapCropMgr" + std::to_string(m) + ".json", layer);
+        }
+        if (world.maps.size() >= 4) Write("resources/cropPosConfig4.json", CropPosConfigJson(world.maps[3], crops));
         Write("served/manifest.json", files);
         Write("served/chapters.json", chapters);
 

@@ -252,4 +252,113 @@ std::vector<std::string> CheckLevelMap(const MapInfo& m) {
     return errors;
 }
 
+
+std::vector<std::string> CheckCropConfig(const std::string& text) {
+    std::vector<std::string> errors;
+    auto j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("CropKeys") || !j["CropKeys"].is_array() ||
+        !j.contains("cropCount") || !j["cropCount"].is_number_integer())
+        return {"cropConfig: not a crop table"};
+    const auto& keys = j["CropKeys"];
+    const int count = j["cropCount"].get<int>();
+    if (count != static_cast<int>(keys.size()))
+        errors.push_back("cropConfig: cropCount " + std::to_string(count) + " but " + std::to_string(keys.size()) + " keys");
+    int previous = 0;
+    for (size_t c = 0; c < keys.size(); ++c) {
+        const auto& k = keys[c];
+        const std::string at = "cropConfig: crop " + std::to_string(c);
+        auto type = [&](const char* field) {
+            int v = k.contains(field) && k[field].is_number_integer() ? k[field].get<int>() : -1;
+            if (v < 0 || v > 3) errors.push_back(at + ": " + field + " is not 0 to 3");
+        };
+        type("basketStarSumType");
+        type("animType");
+        if (!k.contains("harvestLevel") || !k["harvestLevel"].is_number_integer()) {
+            errors.push_back(at + ": no harvest level");
+            continue;
+        }
+        const int level = k["harvestLevel"].get<int>();
+        if (c > 0 && level <= previous) errors.push_back(at + ": harvest level " + std::to_string(level) + " is not after " + std::to_string(previous));
+        if (c == 0 && level >= 6) errors.push_back(at + ": harvest level " + std::to_string(level) + " is not below 6");
+        if (c > 0 && level != HarvestLevel(static_cast<int>(c)))
+            errors.push_back(at + ": harvest level " + std::to_string(level) + ", the baskets need " + std::to_string(HarvestLevel(static_cast<int>(c))));
+        previous = level;
+    }
+    return errors;
+}
+
+int FirstCropOfMap(int map) { return map == 1 ? 0 : map == 2 ? 11 : 10 * map - 10; }
+
+namespace {
+
+int FirstLevelOfMap(int map) { return map == 1 ? 1 : MapLastLevel(map - 1) + 1; }
+
+struct Plant {
+    double x, y;
+};
+
+std::vector<Plant> PlantsOf(const MapInfo& m, int crop) {
+    auto pts = LevelMapPoints(m);
+    const int first = crop == 0 ? 1 : HarvestLevel(crop - 1) + 1, last = HarvestLevel(crop);
+    const int i0 = first - FirstLevelOfMap(m.map), i1 = last - FirstLevelOfMap(m.map);
+    std::vector<Plant> plants;
+    if (i0 < 0 || i1 >= static_cast<int>(pts.size())) return plants;
+    const int n = crop == 0 ? 3 : 6;
+    for (int k = 0; k < n; ++k)
+        plants.push_back({pts[i0].x + k * (pts[i1].x - pts[i0].x) / (n - 1), k % 2 == 0 ? -300.0 : -390.0});
+    return plants;
+}
+
+}  // namespace
+
+std::string MapCropLayerJson(const MapInfo& m, const std::vector<Crop>& crops) {
+    std::string out = "{\"builder\":\"MapCropMgr\",\"data\":{\"mapCropNum\":" + std::to_string(m.map) + ",\"cropLists\":[";
+    for (int c = FirstCropOfMap(m.map); c <= LastCropOfMap(m.map) && c < static_cast<int>(crops.size()); ++c) {
+        if (c > FirstCropOfMap(m.map)) out += ',';
+        out += "{\"ID\":" + std::to_string(c) + ",\"crops\":[";
+        auto plants = PlantsOf(m, c);
+        for (size_t k = 0; k < plants.size(); ++k) {
+            if (k) out += ',';
+            out += "{\"x\":" + Num(plants[k].x) + ",\"y\":" + Num(plants[k].y) +
+                   ",\"growScale\":[1,1,1],\"completeScale\":[1,1,1]";
+            // Map 11's template brings its own pictures.
+            if (m.map == 11)
+                out += ",\"grow\":" + Quote(crops[c].key + "成长") + ",\"complete\":" + Quote(crops[c].key + "成熟");
+            out += "}";
+        }
+        out += "]}";
+    }
+    return out + "]}}";
+}
+
+std::vector<std::string> CheckMapCropLayer(const MapInfo& m, const std::string& text) {
+    const std::string at = "MapCropMgr" + std::to_string(m.map) + ": ";
+    auto j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.contains("data") || !j["data"].contains("cropLists") || !j["data"]["cropLists"].is_array())
+        return {at + "not a crop layer"};
+    std::vector<std::string> errors;
+    std::set<int> ids;
+    for (auto& list : j["data"]["cropLists"]) {
+        const int id = list.value("ID", -1);
+        if (!ids.insert(id).second) errors.push_back(at + "crop " + std::to_string(id) + " is listed twice");
+        if (id < FirstCropOfMap(m.map) || id > LastCropOfMap(m.map)) errors.push_back(at + "crop " + std::to_string(id) + " is not on this map");
+        if (!list.contains("crops") || list["crops"].empty()) errors.push_back(at + "crop " + std::to_string(id) + " has no plants");
+    }
+    for (int c = FirstCropOfMap(m.map); c <= LastCropOfMap(m.map); ++c)
+        if (!ids.count(c)) errors.push_back(at + "crop " + std::to_string(c) + " has no list");
+    return errors;
+}
+
+std::string CropPosConfigJson(const MapInfo& m, const std::vector<Crop>& crops) {
+    std::string out = "{\"cropItemList\":[";
+    bool firstItem = true;
+    for (int c = FirstCropOfMap(m.map); c <= LastCropOfMap(m.map) && c < static_cast<int>(crops.size()); ++c)
+        for (auto& p : PlantsOf(m, c)) {
+            if (!firstItem) out += ',';
+            firstItem = false;
+            out += "{\"x\":" + Num(p.x) + ",\"y\":" + Num(p.y) + "}";
+        }
+    return out + "]}";
+}
+
 }  // namespace content

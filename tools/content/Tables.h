@@ -48,6 +48,10 @@ int BasketStarSumType(int crop);
 
 // "cropConfig": problems go to `errors`.
 std::string CropConfigJson(const std::vector<Crop>& crops, int maps, std::vector<std::string>& errors);
+// The rules a built "cropConfig" keeps: one key per counted crop, harvest
+// levels strictly ascending (crop 0 below 6, then 14, 30, ..., 390 and every
+// 25), star-sum and animation types 0 to 3. One line per problem.
+std::vector<std::string> CheckCropConfig(const std::string& cropConfigJson);
 // "DefaultFilesConfig" and the served manifest, every URL below `base`.
 std::string FilesConfigJson(const World& world, int cropCount, const std::string& base);
 // "chapters" and the served chapter list.
@@ -61,5 +65,16 @@ std::vector<Point> LevelMapPoints(const MapInfo& map);
 std::string LevelMapJson(const MapInfo& map);
 // Neighbours closer than 160, or level 15 of map 1 out of view of the crop-master tip's two world positions.
 std::vector<std::string> CheckLevelMap(const MapInfo& map);
+
+// The crop layer of a map, "MapCropMgr<N>": a template file of builder
+// "MapCropMgr" holding, per crop of the map, its plants (3 for crop 0, else 6)
+// evenly spaced between the buttons of the crop's first and last level, y
+// alternating -300 and -390. Map 11's plants name their pictures.
+int FirstCropOfMap(int map);
+std::string MapCropLayerJson(const MapInfo& map, const std::vector<Crop>& crops);
+// A layer whose lists are not exactly its map's crops, one line per problem.
+std::vector<std::string> CheckMapCropLayer(const MapInfo& map, const std::string& layerJson);
+// "cropPosConfig4": the plants of map 4's layer in list order, x and y.
+std::string CropPosConfigJson(const MapInfo& map4, const std::vector<Crop>& crops);
 
 }  // namespace content

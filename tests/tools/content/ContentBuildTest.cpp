@@ -116,7 +116,55 @@ TEST(ContentBuild, TheContentFolderBuildsEveryProduct) {
         EXPECT_TRUE(scene->LoadAsset<eng::SpriteAtlas>("crop" + n + "Atlas")) << map;
         EXPECT_TRUE(scene->LoadAsset<eng::TextAsset>("LevelMap" + n)) << map;
         for (const auto& t : tiles) EXPECT_TRUE(scene->Contains(t)) << map << " tile " << t;
+        // The crop layer travels with its data; map 3's is built in only.
+        auto layer = scene->LoadAsset<eng::TemplateAsset>("MapCropMgr" + n);
+        ASSERT_TRUE(layer) << map;
+        EXPECT_EQ(layer->builder, "MapCropMgr");
+        EXPECT_TRUE(CheckMapCropLayer(MapInfo{map, map == 2 ? 8 : 10}, layer->data).empty()) << map;
     }
+    auto scene3 = eng::AssetBundle::LoadFromFile((c.out / "served/quillbrook_farm/maps/scene3.ab").string());
+    ASSERT_TRUE(scene3);
+    EXPECT_FALSE(scene3->Contains("MapCropMgr3"));
+    for (const char* f : {"resources/MapCropMgrs/MapCropMgr1.json", "resources/MapCropMgrs/MapCropMgr3.json",
+                          "resources/cropPosConfig4.json", "resources/cropAtlas.ab"})
+        EXPECT_TRUE(fs::exists(c.out / f)) << f;
+    auto atlas = eng::AssetBundle::LoadFromFile((c.out / "resources/cropAtlas.ab").string());
+    ASSERT_TRUE(atlas);
+    auto sprites = atlas->LoadAsset<eng::SpriteAtlas>("cropAtlas");
+    ASSERT_TRUE(sprites);
+    EXPECT_EQ(sprites->SpriteCount(), 40);  // crops 0 to 19, growing and ripe
+}
+
+TEST(Tables, TheCropTableAndTheCropLayersAreChecked) {
+    std::vector<Crop> crops(200, Crop{"k", "n"});
+    for (int i = 0; i < 200; ++i) crops[i].key = "crop" + std::string(1, static_cast<char>('a' + i % 26)) + std::string(i / 26 + 1, 'x');
+    std::vector<std::string> errors;
+    const std::string table = CropConfigJson(crops, 20, errors);
+    EXPECT_TRUE(CheckCropConfig(table).empty());
+    auto broken = [&](const std::string& from, const std::string& to) {
+        std::string t = table;
+        t.replace(t.find(from), from.size(), to);
+        return CheckCropConfig(t);
+    };
+    const std::pair<std::string, std::string> faults[][1] = {
+        {{"\"cropCount\":200", "\"cropCount\":199"}},
+        {{"\"harvestLevel\":5,", "\"harvestLevel\":6,"}},
+        {{"\"harvestLevel\":30,", "\"harvestLevel\":14,"}},
+        {{"\"harvestLevel\":415,", "\"harvestLevel\":420,"}},
+        {{"\"animType\":3", "\"animType\":4"}},
+        {{"\"basketStarSumType\":0", "\"basketStarSumType\":-1"}},
+    };
+    for (auto& f : faults) EXPECT_FALSE(broken(f[0].first, f[0].second).empty()) << f[0].second;
+
+    // A layer holds exactly its map's crops, 3 plants for crop 0, 6 for the others.
+    MapInfo map1{1, 8, 1080}, map4{4, 10, 1880};
+    const std::string layer = MapCropLayerJson(map1, crops);
+    EXPECT_TRUE(CheckMapCropLayer(map1, layer).empty());
+    EXPECT_NE(layer.find("\"ID\":10,"), std::string::npos);
+    EXPECT_FALSE(CheckMapCropLayer(map4, layer).empty());
+    std::string missing = layer;
+    missing.replace(missing.find("{\"ID\":10,"), 0, "{\"ID\":11,\"crops\":[{\"x\":0,\"y\":0}]},");
+    EXPECT_FALSE(CheckMapCropLayer(map1, missing).empty());
 }
 
 TEST(ContentBuild, AMissingLevelFileFailsTheBuild) {
@@ -207,7 +255,7 @@ TEST(Tables, CropRulesAndMapBoundaries) {
 TEST(ContentBuild, AWorldFieldOutOfRangeFailsTheBuild) {
     Copy c("world-range");
     std::string text = Read(c.src / "world.json");
-    const std::string from = "\"maps/scene2.ab\": 1,";
+    const std::string from = "\"maps/scene2.ab\": 2,";
     auto at = text.find(from);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, from.size(), "\"maps/scene2.ab\": 2147483647,");
