@@ -6,4 +6,6 @@ bool AlbumCtrl::IsAlbumEntranceEnabled() { return false; }
 
 void AlbumCtrl::InitializeAlbumFeature() {}
 
+void AlbumCtrl::StartGetStampPackTutorial(int step) { getStampPackTutorialStep = step; }
+
 }  // namespace game

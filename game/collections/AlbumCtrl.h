@@ -8,6 +8,10 @@ public:
     static bool IsAlbumEntranceEnabled();
     // Builds the album's caches from the open album bundle.
     static void InitializeAlbumFeature();
+    // Starts the stamp-pack tutorial at a step (the tutorial comes later; the
+    // step asked for is kept).
+    static void StartGetStampPackTutorial(int step);
+    static inline int getStampPackTutorialStep = 0;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@ void ANAManager::Awake() {
         winSoundList.Add(*file ? pool->Load(file) : 0);
     for (const char* file : {"Audio/20.mp3", "Audio/21.mp3", "Audio/22.mp3", "Audio/23.mp3", "Audio/24.mp3"})
         hitTaskSoundList.Add(pool->Load(file));
+    for (const char* file : {"Audio/100.mp3", "Audio/101.mp3"}) uiSoundList.Add(pool->Load(file));
 }
 
 void ANAManager::OnDestroy() {
@@ -30,6 +31,8 @@ void ANAManager::OnApplicationQuit() {
     for (int id : winSoundList)
         if (id > 0) pool->Unload(id);
     for (int id : hitTaskSoundList)
+        if (id > 0) pool->Unload(id);
+    for (int id : uiSoundList)
         if (id > 0) pool->Unload(id);
     pool->Release();
 }
@@ -42,5 +45,6 @@ void ANAManager::Play(const eng::List<int>& group, int index) {
 
 void ANAManager::PlayNativeWinAudio(int FileID) { Play(winSoundList, FileID); }
 void ANAManager::PlayNativeHitsTaskAudio(int FileID) { Play(hitTaskSoundList, FileID); }
+void ANAManager::PlayNativeUIAudio(int FileID) { Play(uiSoundList, FileID); }
 
 }  // namespace game

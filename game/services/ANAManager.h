@@ -17,9 +17,11 @@ public:
 
     eng::List<int> winSoundList;      // sound ids, 0 when the slot is empty
     eng::List<int> hitTaskSoundList;
+    eng::List<int> uiSoundList;  // 0 panel close, 1 panel open
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
+    void PlayNativeUIAudio(int FileID);
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,25 +4,48 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/ui/MyUIBase.h"
 
 namespace game {
 
-class MainPanel : public eng::Behaviour {
+class MainPanel : public MyUIBase {
 public:
     // The 3-hour sale button and its countdown text.
     eng::Ref<eng::GameObject> fiftyEightySaleBtn;
     std::string fifty_eighty_sale_Timer;
     // The coin balance, with thousands separators.
     std::string moneyText;
+    // The map's horizontal scroll view.
+    eng::Ref<eng::ScrollRect> panelSR;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
     // Whether the sale button is shown.
     bool FiftyEightySaleActive() const { return fiftyEightySaleShown; }
 
-    void VisitRefs(eng::RefVisitor& v) override { v(fiftyEightySaleBtn); }
+    // The hub's buttons usable or not; true is refused unless the level's end
+    // operation is None or ToMap.
+    void MainPanelInteractable(bool b);
+    // Whether the hub's canvas group takes input.
+    bool IsInteractable() const;
+    // The map scroll view on, scrolling horizontally.
+    void OnSelecting();
+    // The map scroll view off.
+    void OffSelecting();
+    // The album, jigsaw and fertile-field entries: each opens its feature when
+    // its bundles are open, else shows the progress panel for them.
+    void AlbumButtonClick();
+    void JigsawRecallButtonClick();
+    void FertileFieldBtnClick();
+
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(fiftyEightySaleBtn);
+        v(panelSR);
+    }
 
 private:
+    void AwaitFeature(int type);
     bool fiftyEightySaleShown = false;
 };
 

@@ -3,9 +3,7 @@
 #include "engine/routine/Routine.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/play/board/Model.h"
-#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
-#include "game/ui/PanelState.h"
 
 namespace game {
 
@@ -35,12 +33,17 @@ eng::Routine OpenAnim(eng::Ref<PlayPanel> panel) {
 void PlayPanel::OpenForLevel() {
     GetGameObject()->SetActive(true);
     isActiving = true;
-    if (auto ui = MyUIManager::GetInstance()) ui->panelState = PanelState::playPanel;
+    setPanelActive(playPanel, true, panelID);
     if (revokeBtn) revokeBtn->SetActive(false);
     StartRoutine(OpenAnim(eng::Ref<PlayPanel>(this)));
 }
 
 void PlayPanel::Close() { isActiving = false; }
+
+void PlayPanel::BACK_TO_MAP() {
+    isActiving = false;
+    setPanelActive(playPanel, false, panelID);
+}
 
 void PlayPanel::ShowRevokeBtn() {
     if (revokeBtn) revokeBtn->SetActive(Model::GetInstance()->revokeCardStack.Count() > 1);

@@ -6,11 +6,17 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "game/ui/MyUIBase.h"
 
 namespace game {
 
-class PlayPanel : public eng::Behaviour {
+class PlayPanel : public MyUIBase {
 public:
+    PlayPanel() {
+        panelID = 1;
+        soundExempt = true;
+    }
+
     // The registered panel; a bare one is created when none is.
     static PlayPanel* GetInstance();
 
@@ -21,6 +27,7 @@ public:
     eng::Ref<eng::GameObject> wildCardField;     // where the wild booster's card starts
     eng::Ref<eng::GameObject> awardCardField;    // where a streak award's card waits
     eng::Ref<eng::GameObject> revokeBtn;         // the undo button
+    eng::Ref<eng::PanelAnimation> playPanel;     // the show and hide animation, when the HUD has one
 
     // True while a level is being played.
     bool isActiving = false;
@@ -39,6 +46,8 @@ public:
     void OpenForLevel();
     // Hides the screen when the level is left.
     void Close();
+    // The level was lost and the player goes back to the map: the HUD closes.
+    void BACK_TO_MAP();
     // The undo button shows while the undo stack holds more than one record.
     void ShowRevokeBtn();
     // Resets the steering counters of the level.
@@ -54,6 +63,7 @@ public:
         v(wildCardField);
         v(awardCardField);
         v(revokeBtn);
+        v(playPanel);
         v(wildCardCountImage);
         v(revokeCountImage);
         v(add5CountImage);

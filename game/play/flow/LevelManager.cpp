@@ -10,6 +10,7 @@
 #include "game/play/board/PushConfigTest.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/StreakBonus.h"
+#include "game/ui/MyUIManager.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
 
@@ -109,6 +110,12 @@ int LevelManager::GetNoThreeStarLevel() {
         if (levelButtonStars[i] != 3) noThreeStarLevelIndex.Add(i + 1);
     if (noThreeStarLevelIndex.Empty()) return -1;
     return noThreeStarLevelIndex[eng::Random::Range(0, noThreeStarLevelIndex.Count())];
+}
+
+void LevelManager::SetEndLevelOperation(EndLevelOperation value) {
+    endLevelOperation = value;
+    if (auto hub = MyUIManager::GetInstance()->mainPanel)
+        hub->MainPanelInteractable(value == EndLevelOperation::ToMap || value == EndLevelOperation::None);
 }
 
 }  // namespace game
