@@ -36,6 +36,43 @@ inline eng::Ref<eng::GameObject> FullScreen(const std::string& name, eng::Parent
     return go;
 }
 
+// The main scene's UI in the current world; the hub has one button.
+struct UiParts {
+    eng::Ref<game::MyUIManager> ui;
+    eng::Ref<game::MainPanel> hub;
+    eng::Ref<eng::Button> hubButton;
+};
+
+inline UiParts BuildUi() {
+    UiParts p;
+    game::MyUIBase::aspectP = -1;
+    eng::GameObject::Create("LocalizationManager")->AddComponent<game::LocalizationManager>();
+    auto view = eng::GameObject::Create<eng::RectTransform>("View");
+    view->SetTag("View");
+    view->AddComponent<eng::Canvas>();
+    view->AddComponent<eng::CanvasScaler>()->matchWidthOrHeight = 1;
+    view->AddComponent<eng::GraphicRaycaster>();
+    p.ui = view->AddComponent<game::MyUIManager>();
+    p.ui->canvas = view->GetTransform();
+    auto hubGo = FullScreen("MainPanel", view);
+    p.hub = hubGo->AddComponent<game::MainPanel>();
+    p.ui->mainPanel = p.hub;
+    auto scroll = eng::GameObject::Create<eng::RectTransform>("map", hubGo);
+    p.hub->panelSR = scroll->AddComponent<eng::ScrollRect>();
+    auto buttonGo = eng::GameObject::Create<eng::RectTransform>("hubButton", hubGo);
+    dynamic_cast<eng::RectTransform*>(buttonGo->GetTransform())->SetSizeDelta({200, 100});
+    auto image = buttonGo->AddComponent<eng::Image>();
+    image->color = {0.9f, 0.7f, 0.2f, 1};
+    p.hubButton = buttonGo->AddComponent<eng::Button>();
+    p.hubButton->targetGraphic = image;
+    auto mask = FullScreen("maskImage(assist)", view);
+    mask->AddComponent<eng::Image>()->color = eng::Color::Clear();
+    mask->SetActive(false);
+    game::TopCanvas::Create();
+    eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    return p;
+}
+
 struct UiWorld {
     eng::test::World world;
     eng::Ref<game::MyUIManager> ui;
@@ -44,31 +81,11 @@ struct UiWorld {
     int hubTaps = 0;
 
     explicit UiWorld(eng::test::WorldConfig config = {}) : world(config) {
-        game::MyUIBase::aspectP = -1;
-        eng::GameObject::Create("LocalizationManager")->AddComponent<game::LocalizationManager>();
-        auto view = eng::GameObject::Create<eng::RectTransform>("View");
-        view->SetTag("View");
-        view->AddComponent<eng::Canvas>();
-        view->AddComponent<eng::CanvasScaler>()->matchWidthOrHeight = 1;
-        view->AddComponent<eng::GraphicRaycaster>();
-        ui = view->AddComponent<game::MyUIManager>();
-        ui->canvas = view->GetTransform();
-        auto hubGo = FullScreen("MainPanel", view);
-        hub = hubGo->AddComponent<game::MainPanel>();
-        ui->mainPanel = hub;
-        auto scroll = eng::GameObject::Create<eng::RectTransform>("map", hubGo);
-        hub->panelSR = scroll->AddComponent<eng::ScrollRect>();
-        auto buttonGo = eng::GameObject::Create<eng::RectTransform>("hubButton", hubGo);
-        dynamic_cast<eng::RectTransform*>(buttonGo->GetTransform())->SetSizeDelta({200, 100});
-        auto image = buttonGo->AddComponent<eng::Image>();
-        hubButton = buttonGo->AddComponent<eng::Button>();
-        hubButton->targetGraphic = image;
+        UiParts p = BuildUi();
+        ui = p.ui;
+        hub = p.hub;
+        hubButton = p.hubButton;
         hubButton->onClick.Add([this] { ++hubTaps; });
-        auto mask = FullScreen("maskImage(assist)", view);
-        mask->AddComponent<eng::Image>()->color = eng::Color::Clear();
-        mask->SetActive(false);
-        game::TopCanvas::Create();
-        eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
         world.Step();
     }
     ~UiWorld() { eng::Templates::Clear(); }
