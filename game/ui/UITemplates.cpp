@@ -152,11 +152,12 @@ Ref<GameObject> BuildMask(eng::BuildContext& ctx) {
 
 Ref<GameObject> BuildNoAds(eng::BuildContext& ctx) {
     auto root = Root(ctx, "NoAdsPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
-    Box("bg", root, {0, -40}, {980, 180}, kNotice);
+    // Low on the screen, so that the panel it explains stays readable above it.
+    Box("bg", root, {0, -390}, {980, 180}, kNotice);
     auto panel = root->AddComponent<NoAdsPanel>();
     panel->noAdsPanel = root->GetComponent<eng::PanelAnimation>();
-    panel->content = Label("content", root, {-30, -40}, {860, 160}, "无网络下载失败", 40, Color::White());
-    panel->closeBtn = CloseButton(root, {450, 30});
+    panel->content = Label("content", root, {-30, -390}, {860, 160}, "无网络下载失败", 40, Color::White());
+    panel->closeBtn = CloseButton(root, {450, -320});
     Bind(panel->closeBtn->GetGameObject(), "CloseBtnClick");
     return root;
 }
@@ -218,7 +219,7 @@ Ref<GameObject> BuildIsDownLoad(eng::BuildContext& ctx) {
     auto card = Card(root, {900, 460});
     auto panel = root->AddComponent<IsDownLoadPanel>();
     panel->isDownLoadPanel = root->GetComponent<eng::PanelAnimation>();
-    panel->downloadFieldNumText = Label("text", card, {0, 70}, {800, 200}, "下载场景窗口文本", 46, kInk);
+    panel->downloadFieldNumText = Label("text", card, {0, 60}, {820, 200}, "下载场景窗口文本", 44, kInk);
     panel->yesBtn = TextButton("yes", card, {180, -140}, {280, 100}, kGreen, "YES");
     panel->noBtn = TextButton("no", card, {-180, -140}, {280, 100}, kRed, "NO");
     Bind(panel->noBtn->GetGameObject(), "NoBtnClick");
