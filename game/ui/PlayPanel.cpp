@@ -38,12 +38,12 @@ void PlayPanel::OpenForLevel() {
     StartRoutine(OpenAnim(eng::Ref<PlayPanel>(this)));
 }
 
-void PlayPanel::Close() { isActiving = false; }
-
-void PlayPanel::BACK_TO_MAP() {
+void PlayPanel::Close() {
     isActiving = false;
     setPanelActive(playPanel, false, panelID);
 }
+
+void PlayPanel::BACK_TO_MAP() { Close(); }
 
 void PlayPanel::ShowRevokeBtn() {
     if (revokeBtn) revokeBtn->SetActive(Model::GetInstance()->revokeCardStack.Count() > 1);
