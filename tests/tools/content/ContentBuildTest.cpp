@@ -159,7 +159,7 @@ TEST(ContentBuild, AChangedDownloadKeepsNoOldVersion) {
     Write(file, text);
     BuildResult r = c.Build();
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(Mentions(r, "maps/levelfile5.ab changed but its revision is still 1")) << Errors(r);
+    EXPECT_TRUE(Mentions(r, "maps/levelfile5.ab changed but its revision is still 2")) << Errors(r);
 }
 
 TEST(ContentBuild, ALevelOutsideEveryBundleFailsTheBuild) {
