@@ -363,4 +363,6 @@ void AlbumCtrl::CheckStampPackUncollectedOnStartup() {
 
 void AlbumCtrl::InitializeAlbumFeature() {}
 
+void AlbumCtrl::StartGetStampPackTutorial(int step) { getStampPackTutorialStep = step; }
+
 }  // namespace game

@@ -80,6 +80,10 @@ public:
     // Gates.
     // Level 41 is open.
     static bool IsAlbumEntranceEnabled();
+    // Starts the stamp-pack tutorial at a step (the tutorial comes later; the
+    // step asked for is kept).
+    static void StartGetStampPackTutorial(int step);
+    static inline int getStampPackTutorialStep = 0;
     // The grade (1 to 3) of the stamp pack placed on a map level; 0 for none.
     static int IsMapStampPackLevel(int level);
     // The entrance, the album bundle open and its configuration sound.

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/animation/InterfaceCtrl.h"
@@ -37,9 +38,10 @@
 #include "game/services/FBEvent.h"
 #include "game/services/FirebaseInit.h"
 #include "game/shop/ADManager.h"
-#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
+#include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
+#include "game/ui/TopCanvas.h"
 
 namespace game {
 
@@ -71,6 +73,16 @@ void MainScene::Awake() {
     created.push_back("View");
     auto mainPanel = eng::GameObject::Create<eng::RectTransform>("MainPanel", view);
     uiManager->mainPanel = mainPanel->AddComponent<MainPanel>();
+    uiManager->canvas = view->GetTransform();
+    uiManager->UICanvas = view->GetComponent<eng::Canvas>();
+    // The dim layer's helper image: a clear full-screen blocker, off until used.
+    auto maskImage = eng::GameObject::Create<eng::RectTransform>("maskImage(assist)", view);
+    auto* maskRect = dynamic_cast<eng::RectTransform*>(maskImage->GetTransform());
+    maskRect->SetAnchors({0, 0}, {1, 1});
+    maskRect->SetOffsetMin({0, 0});
+    maskRect->SetOffsetMax({0, 0});
+    maskImage->AddComponent<eng::Image>()->color = eng::Color::Clear();
+    maskImage->SetActive(false);
 
     auto* hub = Make<Ctrl>("Ctrl");
     hub->json = eng::Ref<Jsons>(Make<Jsons>("Jsons"));
@@ -86,6 +98,7 @@ void MainScene::Awake() {
     hub->cardAnimCtrl = eng::Ref<CardAnimCtrl>(Make<CardAnimCtrl>("CardAnimCtrl"));
     Make<ObjAnimCtrl>("ObjAnimCtrl");
     Make<PlayScreen>("PlayScreen");
+    uiManager->playPanel = eng::Ref<PlayPanel>(PlayPanel::GetInstance());
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));
     // Analytics, the device country and the experiment group, then attribution.
     Make<FirebaseInit>("FirebaseInit");
@@ -97,6 +110,10 @@ void MainScene::Awake() {
     hub->ANAManager = eng::Ref<ANAManager>(Make<ANAManager>("ANAManager"));
     hub->eventSystem = eng::Ref<eng::EventSystem>(Make<eng::EventSystem>("EventSystem"));
     Make<AlbumCtrl>("AlbumCtrl");
+
+    // The top canvas: flying effects above every panel, and the input blocker.
+    TopCanvas::Create();
+    created.push_back("TopCanvas");
 
     auto cameraGo = eng::GameObject::Create("Main Camera");
     cameraGo->SetTag("MainCamera");

@@ -4,14 +4,17 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/ui/MyUIBase.h"
 #include "engine/routine/Routine.h"
 
 namespace game {
 
 enum class GiftCodeState { WrongCode, Succeed, Wait, OverTime, Repeat, GiftCode, NoLoginMail, None };
 
-class GiftCodePanel : public eng::Behaviour {
+class GiftCodePanel : public MyUIBase {
 public:
+    GiftCodePanel() { panelID = 43; }
+
     // The current view; Wait while a request is out.
     static inline GiftCodeState giftCodeState = GiftCodeState::GiftCode;
 

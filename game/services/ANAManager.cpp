@@ -26,6 +26,7 @@ void ANAManager::Awake() {
                              "Audio/36.mp3", "Audio/37.mp3", "Audio/38.mp3", "Audio/39.mp3"})
         ctrlSoundList.Add(*file ? pool->Load(file) : 0);
     mirrorBreak = pool->Load("Audio/mirrorBreak.mp3");
+    for (const char* file : {"Audio/100.mp3", "Audio/101.mp3"}) uiSoundList.Add(pool->Load(file));
 }
 
 void ANAManager::OnDestroy() {
@@ -43,6 +44,8 @@ void ANAManager::OnApplicationQuit() {
     for (int id : ctrlSoundList)
         if (id > 0) pool->Unload(id);
     if (mirrorBreak > 0) pool->Unload(mirrorBreak);
+    for (int id : uiSoundList)
+        if (id > 0) pool->Unload(id);
     pool->Release();
 }
 
@@ -69,5 +72,6 @@ void ANAManager::RewardLevelGetCoin() {
     one.Add(rewardLevelGetCoin);
     Play(one, 0);
 }
+void ANAManager::PlayNativeUIAudio(int FileID) { Play(uiSoundList, FileID); }
 
 }  // namespace game

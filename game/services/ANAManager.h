@@ -21,6 +21,7 @@ public:
     eng::List<int> ctrlSoundList;     // control sounds: n is "Audio/3n.mp3"
     int mirrorBreak = 0;
     int rewardLevelGetCoin = 0;
+    eng::List<int> uiSoundList;  // 0 panel close, 1 panel open
     int ctrlPlays = 0;             // control sounds asked for
 
     void PlayNativeWinAudio(int FileID);
@@ -29,6 +30,7 @@ public:
     void RewardLevelGetCoin();
     void PlayNativeCtrlAudio(int FileID);
     void MirrorBreak();
+    void PlayNativeUIAudio(int FileID);
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,10 +1,17 @@
 #pragma once
-// The background music and the level sounds the game flow starts. The music
-// player comes with the sound issue; these hold what the flow asks of it.
+// The audio manager. What the game asks of it so far: the background music and
+// the level sounds the game flow starts, and the flag that lets panels closing
+// together play one close sound.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+
 namespace game {
 
-class AudioManager {
+class AudioManager : public eng::Behaviour {
 public:
+    // The registered manager; a bare one is created when none is.
+    static AudioManager* GetInstance();
+
     static inline int bgAudio = 0;          // the background track playing, 0 none
     static inline bool bgPlaying = false;   // the background-music source plays
     static inline int applauseCount = 0;    // applause plays started
@@ -14,6 +21,15 @@ public:
         bgPlaying = true;
     }
     static void PlayAppauseAudio() { ++applauseCount; }
+
+    // A panel's close sound has played and no hide animation has ended since.
+    bool isPlayingPanelCloseAudio = false;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static inline eng::Ref<AudioManager> instance;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The account dialog: login, cloud save and restore, and their results.
 #include "engine/core/Behaviour.h"
+#include "game/ui/MyUIBase.h"
 #include "game/core/data/SaveData.h"
 
 namespace game {
@@ -21,8 +22,10 @@ enum class FaceBookPanelState {
     AntiCheating
 };
 
-class FaceBookPanel : public eng::Behaviour {
+class FaceBookPanel : public MyUIBase {
 public:
+    FaceBookPanel() { panelID = 27; }
+
     FaceBookPanelState faceBookPanelState = FaceBookPanelState::none;
     // The document the local column shows.
     SaveData localColumn;

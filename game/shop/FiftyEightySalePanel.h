@@ -3,11 +3,14 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/ui/MyUIBase.h"
 
 namespace game {
 
-class FiftyEightySalePanel : public eng::Behaviour {
+class FiftyEightySalePanel : public MyUIBase {
 public:
+    FiftyEightySalePanel() { panelID = 38; }
+
     // Whether the sale is running: it has started and less than 3 hours have passed.
     static bool IsFiftyEightySaleActiving();
 

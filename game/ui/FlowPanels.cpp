@@ -21,7 +21,6 @@ T* Registered(eng::Ref<T>& slot, const char* name) {
     return slot.Get();
 }
 
-eng::Ref<MaskPanel> maskInstance;
 eng::Ref<EntrancePanel> entranceInstance;
 eng::Ref<TipsPanel> tipsInstance;
 eng::Ref<EndPropBuyPanel> endPropInstance;
@@ -34,9 +33,6 @@ void Unregister(eng::Ref<T>& slot, T* self) {
 
 }  // namespace
 
-MaskPanel* MaskPanel::GetInstance() { return Registered(maskInstance, "MaskPanel"); }
-void MaskPanel::Awake() { maskInstance = this; }
-void MaskPanel::OnDestroy() { Unregister(maskInstance, this); }
 
 EntrancePanel* EntrancePanel::GetInstance() { return Registered(entranceInstance, "EntrancePanel"); }
 void EntrancePanel::Awake() { entranceInstance = this; }
@@ -49,8 +45,8 @@ void EntrancePanel::ENTRANCE_PANEL_ACTIVE(bool show) {
         purchaseOpened = false;
     }
     if (auto ui = MyUIManager::GetInstance()) {
-        if (show) ui->panelState = PanelState::entrancePanel;
-        else if (ui->panelState == PanelState::entrancePanel) ui->panelState = PanelState::mainPanel;
+        if (show) ui->panelState = static_cast<int>(PanelState::entrancePanel);
+        else if (ui->panelState == PanelState::entrancePanel) ui->panelState = static_cast<int>(PanelState::mainPanel);
     }
 }
 

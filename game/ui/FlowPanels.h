@@ -13,15 +13,6 @@
 
 namespace game {
 
-// The dim layer over the map.
-class MaskPanel : public eng::Behaviour {
-public:
-    static MaskPanel* GetInstance();
-    bool maskImageActive = false;  // the dim image shows
-    void Awake() override;
-    void OnDestroy() override;
-};
-
 // The level entry dialog: its OK enters the level and charges the entry.
 class EntrancePanel : public eng::Behaviour {
 public:

@@ -2,6 +2,15 @@
 
 #include "game/play/flow/MyGameManager.h"
 #include "game/ui/FlowPanels.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/configs.h"
+#include "game/core/content/DownLoadPanel.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/ui/MyUIManager.h"
+#include "game/ui/NoAdsPanel.h"
 
 namespace game {
 
@@ -13,6 +22,78 @@ void MainPanel::ChangedFiftyEightySaleBtnStatus(bool active) {
 void MainPanel::EnterDocument() {
     MyGameManager::GetInstance()->gameState = GameState::Waiting;
     EntrancePanel::GetInstance()->ENTRANCE_PANEL_ACTIVE(true);
+}
+
+void MainPanel::MainPanelInteractable(bool b) {
+    const EndLevelOperation op = LevelManager::getinstance()->endLevelOperation;
+    if (b && op != EndLevelOperation::None && op != EndLevelOperation::ToMap) return;
+    auto group = GetComponent<eng::CanvasGroup>();
+    if (!group) group = GetGameObject()->AddComponent<eng::CanvasGroup>();
+    group->interactable = b;
+}
+
+bool MainPanel::IsInteractable() const {
+    auto group = GetComponent<eng::CanvasGroup>();
+    return !group || group->interactable;
+}
+
+void MainPanel::OnSelecting() {
+    isSelecting = true;
+    if (!panelSR) return;
+    panelSR->SetEnabled(true);
+    panelSR->horizontal = true;
+}
+
+void MainPanel::OffSelecting() {
+    isSelecting = false;
+    if (panelSR) panelSR->SetEnabled(false);
+}
+
+// The feature's own screens come with their issues; until then an entry whose
+// bundles are open only says so.
+void MainPanel::AlbumButtonClick() {
+    if (LoadAssetBundle::GetInstance()->albumAB) {
+        eng::Log::Info("MainPanel: the album opens");
+        return;
+    }
+    AwaitFeature(2);
+}
+
+void MainPanel::JigsawRecallButtonClick() {
+    if (LoadAssetBundle::GetInstance()->JigsawRecallMainAB) {
+        eng::Log::Info("MainPanel: the jigsaw opens");
+        return;
+    }
+    AwaitFeature(4);
+}
+
+void MainPanel::FertileFieldBtnClick() {
+    auto* loader = LoadAssetBundle::GetInstance();
+    if (loader->fertilefielduiAB && loader->ff_levelsAB) {
+        eng::Log::Info("MainPanel: the fertile field opens");
+        return;
+    }
+    AwaitFeature(1);
+}
+
+// Shows the progress panel for the feature and starts a manifest sync unless
+// its content is already on the way; offline the notice goes over it.
+void MainPanel::AwaitFeature(int type) {
+    auto ui = MyUIManager::GetInstance();
+    auto progress = ui->downLoadPanel();
+    if (!progress) return;
+    progress->type = type;
+    progress->DOWNLOAD_PANEL_ACTIVE(true);
+    auto* loader = LoadAssetBundle::GetInstance();
+    const bool downloading = type == 2   ? loader->IsAlbumDownloading()
+                             : type == 4 ? loader->IsJigsawDownloading()
+                                         : loader->isUpdateFF;
+    if (!downloading) loader->StartRoutine(configs::CheckFileConfig());
+    if (eng::Application::InternetReachability() == eng::NetworkReachability::NotReachable)
+        if (auto notice = ui->noAdsPanel()) {
+            notice->tipsType = TipsType::NoNetToDown;
+            notice->NOADS_PANEL_ACTIVE(true);
+        }
 }
 
 }  // namespace game

@@ -5,10 +5,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/invoke/Methods.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/ui/MyUIBase.h"
 
 namespace game {
 
-class MainPanel : public eng::Behaviour {
+class MainPanel : public MyUIBase {
 public:
     // The 3-hour sale button and its countdown text.
     eng::Ref<eng::GameObject> fiftyEightySaleBtn;
@@ -17,25 +19,41 @@ public:
     std::string moneyText;
     // The map hub counts as shown: cleared 1 s after a level's HUD opens, set again when a level is left.
     bool isActiving = true;
+    // The map's horizontal scroll view.
+    eng::Ref<eng::ScrollRect> panelSR;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
     // Whether the sale button is shown.
     bool FiftyEightySaleActive() const { return fiftyEightySaleShown; }
 
-    // The map scrolls while selecting; its level buttons take taps while interactable.
+    // The map scrolls while selecting.
     bool isSelecting = false;
-    bool interactable = true;
-    void OnSelecting() { isSelecting = true; }
-    void OffSelecting() { isSelecting = false; }
-    void MainPanelInteractable(bool on) { interactable = on; }
     // Target of "EnterDocument": the head arrived, the level entry dialog opens.
     void EnterDocument();
+    // The hub's buttons usable or not; true is refused unless the level's end
+    // operation is None or ToMap.
+    void MainPanelInteractable(bool b);
+    // Whether the hub's canvas group takes input.
+    bool IsInteractable() const;
+    // The map scroll view on, scrolling horizontally.
+    void OnSelecting();
+    // The map scroll view off.
+    void OffSelecting();
+    // The album, jigsaw and fertile-field entries: each opens its feature when
+    // its bundles are open, else shows the progress panel for them.
+    void AlbumButtonClick();
+    void JigsawRecallButtonClick();
+    void FertileFieldBtnClick();
 
     static void Declare(eng::Methods<MainPanel> m) { m.Call("EnterDocument", &MainPanel::EnterDocument); }
-    void VisitRefs(eng::RefVisitor& v) override { v(fiftyEightySaleBtn); }
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(fiftyEightySaleBtn);
+        v(panelSR);
+    }
 
 private:
+    void AwaitFeature(int type);
     bool fiftyEightySaleShown = false;
 };
 

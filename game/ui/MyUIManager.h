@@ -1,58 +1,149 @@
 #pragma once
-// The panel manager. The map hub is a permanent object of the scene; other
-// panels are made on first use from the template "UI/" + their type name and
-// kept.
+// The panel manager: the registry of panels and the record of which are open.
+// A panel is made the first time it is asked for (from the built-in template
+// "UI/" + its class name, or, for the album and jigsaw panels, from their
+// content bundle), placed under `canvas`, given Init, and kept for the life of
+// the scene. The map hub, the in-level HUD and the tutorial overlay are
+// permanent scene objects held in fields.
+#include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <typeindex>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/PlayPanel.h"
+#include "game/ui/TipsPanel.h"
 
 namespace game {
 
-class MainPanel;
 class FiftyEightySalePanel;
 class GiftCodePanel;
 class FaceBookPanel;
 class LoadingPanel;
 class UseAdd5Panel;
+class SetPanel;
+class MaskPanel;
+class NoAdsPanel;
+class FunctionLockedPanel;
+class DownLoadPanel;
+class IsDownLoadPanel;
+class BoomPanel;
+class LockLosePanel;
+class GetPropPanel;
+class CollectPanel;
+
+// One row of the panel-ID table.
+struct PanelIdEntry {
+    int id;
+    const char* panel;
+};
 
 class MyUIManager : public eng::Behaviour {
 public:
+    static constexpr int kPanelCount = 79;  // IDs 0 to 78
+
     // The registered manager; a bare one is made and registered when none is.
     static eng::Ref<MyUIManager> GetInstance();
 
-    // Whether the 3-hour sale can run in this session.
-    bool isFiftyEightySaleEffective = true;
+    // The panel-ID table: tracked IDs 1 to 75, the dim layer -1 and the untracked notices -2.
+    static const std::vector<PanelIdEntry>& PanelIds();
+    // The ID of a panel class from the table; `fallback` when the class is not in it.
+    static int PanelIdOf(const std::string& panel, int fallback = 0);
     bool isBarnSave = true;           // the barn keeps its state on pause
     bool showBarnAtStart = false;     // the barn is due when the game comes back
     bool IsShowBarnPanelAtStart() const { return showBarnAtStart; }
-    int panelState = 0;  // the highest open panel ID (PanelState): 0 the map, 1 the play screen
 
+    // ---- data ----
+    eng::Ref<eng::Transform> canvas;  // where made panels are placed (the manager's own transform when unset)
     eng::Ref<MainPanel> mainPanel;
+    eng::Ref<PlayPanel> playPanel;
+    eng::Ref<TipsPanel> tipsPanel;
+    eng::Ref<eng::Canvas> UICanvas;
+    std::array<bool, kPanelCount> panelActive{};
+    int panelState = 0;  // the highest open panel ID among 1..78, else 0 (compared with PanelState)
+    bool isFiftyEightySaleEffective = true;
+    int Scene_Count = 0;  // the manifest's map count, read when the manager is made
+    int mapChangeNum = 1;
+    int Barn_Max_Capacity = 13;
+    int aimMapNum = 1;  // the map the player wants to reach
 
+    // ---- the registry ----
+    // The one instance of T, made on first use; none for an album or jigsaw
+    // panel whose bundle is not open, or when the template is missing.
+    template <class T>
+    eng::Ref<T> GetPanel() {
+        eng::Ref<eng::Behaviour> made = Made(typeid(T));
+        if (!made)
+            made = Create(typeid(T), [](eng::GameObject* go) -> eng::Ref<eng::Behaviour> {
+                auto c = go->GetComponentInChildren<T>(true);
+                return c ? eng::Ref<eng::Behaviour>(c.Get()) : eng::Ref<eng::Behaviour>();
+            });
+        return eng::Ref<T>(dynamic_cast<T*>(made.Get()));
+    }
+    // Whether the panel of type T has been made, without making it.
+    template <class T>
+    bool IsExist() const {
+        return static_cast<bool>(Made(typeid(T)));
+    }
+    // The class name the templates use for a type ("MaskPanel" for game::MaskPanel).
+    static std::string ClassName(std::type_index type);
+    // Album-group and jigsaw-group panels come from their content bundles.
+    static bool IsAlbumGroup(const std::string& className);
+    static bool IsJigsawGroup(const std::string& className);
+
+    // ---- the open record ----
+    std::array<bool, kPanelCount>& PanelActive() { return panelActive; }
+    // Open panels among IDs 2 to 78 (the HUD, 1, is not counted).
+    int GetPanelActiveCount() const;
+    // The highest open ID in 78..1, or 0.
+    int GetPanelState() const;
+    // Closes what a lost level left open, then the dim layer.
+    void BACK_TO_MAP();
+    // The end of every level: resets the per-level offer counters.
+    void Clear();
+    // Switches to map num (the map-switching sequence; see MyUIManager.cpp).
+    void ChangeMap(int num);
+
+    // ---- one property per panel class ----
     eng::Ref<FiftyEightySalePanel> fiftyEightySalePanel();
     eng::Ref<GiftCodePanel> giftCodePanel();
     eng::Ref<FaceBookPanel> faceBookPanel();
     eng::Ref<LoadingPanel> loadingPanel();
     eng::Ref<UseAdd5Panel> useAdd5Panel();
-
-    // Whether the panel of type T has been made, without making it.
-    template <class T>
-    bool IsExist() const {
-        auto it = panels.find(typeid(T));
-        return it != panels.end() && it->second;
-    }
+    eng::Ref<SetPanel> setPanel();
+    eng::Ref<MaskPanel> maskPanel();
+    eng::Ref<NoAdsPanel> noAdsPanel();
+    eng::Ref<FunctionLockedPanel> functionLockedPanel();
+    eng::Ref<DownLoadPanel> downLoadPanel();
+    eng::Ref<IsDownLoadPanel> isDownLoadPanel();
+    eng::Ref<BoomPanel> boomPanel();
+    eng::Ref<LockLosePanel> lockLosePanel();
+    eng::Ref<GetPropPanel> getPropPanel();
+    eng::Ref<CollectPanel> collectPanel();
+    // The loading cover's animated images.
+    std::vector<eng::Ref<eng::GameObject>> loadingImages();
 
     void Awake() override;
     void OnDestroy() override;
-    void VisitRefs(eng::RefVisitor& v) override { v(mainPanel); }
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(canvas);
+        v(mainPanel);
+        v(playPanel);
+        v(tipsPanel);
+        v(UICanvas);
+        for (auto& [type, panel] : panelDir) v(panel);
+    }
 
 private:
-    template <class T>
-    eng::Ref<T> Panel(const std::string& typeName);
+    using Finder = std::function<eng::Ref<eng::Behaviour>(eng::GameObject*)>;
+    eng::Ref<eng::Behaviour> Made(std::type_index type) const;
+    eng::Ref<eng::Behaviour> Create(std::type_index type, const Finder& find);
 
-    std::map<std::type_index, eng::Ref<eng::Behaviour>> panels;
+    std::map<std::type_index, eng::Ref<eng::Behaviour>> panelDir;
     static inline eng::Ref<MyUIManager> instance;
 };
 

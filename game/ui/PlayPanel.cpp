@@ -54,7 +54,7 @@ eng::Routine MapHubHidden(eng::Ref<PlayPanel> panel) {
 void PlayPanel::OpenForLevel() {
     GetGameObject()->SetActive(true);
     isActiving = true;
-    if (auto ui = MyUIManager::GetInstance()) ui->panelState = PanelState::playPanel;
+    setPanelActive(playPanel, true, panelID);
     if (revokeBtn) revokeBtn->SetActive(false);
     isCanRevoke = false;
     revokeBtnAlpha = 0.f;
@@ -67,7 +67,10 @@ void PlayPanel::Close() {
     OutAnimComplete();
     if (auto ui = MyUIManager::GetInstance(); ui->mainPanel) ui->mainPanel->isActiving = true;
     AnalyticsManager::GetInstance()->SendFlurry();
+    setPanelActive(playPanel, false, panelID);
 }
+
+void PlayPanel::BACK_TO_MAP() { Close(); }
 
 void PlayPanel::OutAnimComplete() {
     if (upgradeBar) upgradeBar->Rewind();

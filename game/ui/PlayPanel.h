@@ -10,13 +10,19 @@
 #include "engine/routine/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ui/BarSlider.h"
+#include "game/ui/MyUIBase.h"
 
 namespace game {
 
 class ScoreProgressBar;
 
-class PlayPanel : public eng::Behaviour {
+class PlayPanel : public MyUIBase {
 public:
+    PlayPanel() {
+        panelID = 1;
+        soundExempt = true;
+    }
+
     // The registered panel; a bare one is created when none is.
     static PlayPanel* GetInstance();
 
@@ -40,6 +46,7 @@ public:
     // The undo, wild-card and +5 prices as shown.
     std::string revokePriceString, wildCardPriceText, Add5PriceString;
     int rewardCoinsShown = 0;                    // the reward-coin counter's number
+    eng::Ref<eng::PanelAnimation> playPanel;     // the show and hide animation, when the HUD has one
 
     // True while a level is being played.
     bool isActiving = false;
@@ -68,6 +75,8 @@ public:
     void OpenForLevel();
     // Hides the screen when the level is left.
     void Close();
+    // The level was lost and the player goes back to the map: the HUD closes.
+    void BACK_TO_MAP();
     // The undo button: it fades in (0.5 s) while the undo stack holds more
     // than one record and out otherwise; nothing before level 1 has stars or
     // in the reward level.
@@ -104,6 +113,7 @@ public:
         v(add3Btn);
         v(markSlider);
         for (auto& s : stars) v(s);
+        v(playPanel);
         v(wildCardCountImage);
         v(revokeCountImage);
         v(add5CountImage);

@@ -1,13 +1,13 @@
-// The win and lose screens, the quit confirmation and the notice: their
-// registration and the state they keep for the game flow.
+// The win and lose screens, the bomb and lock-lose screens and the quit
+// confirmation: their registration and the state they keep for the game flow.
 #include "engine/core/GameObject.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/ui/BoomPanel.h"
 #include "game/ui/EndPanel.h"
+#include "game/ui/LockLosePanel.h"
 #include "game/ui/LosePanel.h"
-#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
+#include "game/ui/MaskPanel.h"
 #include "game/ui/MyUIManager.h"
-#include "game/ui/NoAdsPanel.h"
-#include "game/ui/PanelState.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
 #include "game/ui/WinPanel.h"
@@ -22,22 +22,11 @@ T* Registered(eng::Ref<T>& slot, const char* name) {
     return slot.Get();
 }
 
-void SetPanelState(int state) {
-    if (auto ui = MyUIManager::GetInstance()) ui->panelState = state;
-}
-
 }  // namespace
 
 eng::Ref<WinPanel> WinPanel::instance;
 eng::Ref<LosePanel> LosePanel::instance;
 eng::Ref<EndPanel> EndPanel::instance;
-eng::Ref<NoAdsPanel> NoAdsPanel::instance;
-
-NoAdsPanel* NoAdsPanel::GetInstance() { return Registered(instance, "NoAdsPanel"); }
-void NoAdsPanel::Awake() { instance = this; }
-void NoAdsPanel::OnDestroy() {
-    if (instance == this) instance.Reset();
-}
 
 WinPanel* WinPanel::GetInstance() { return Registered(instance, "WinPanel"); }
 void WinPanel::Awake() { instance = this; }
@@ -47,7 +36,7 @@ void WinPanel::OnDestroy() {
 
 void WinPanel::WIN_PANEL_ACTIVE(bool show) {
     isShowing = show;
-    SetPanelState(show ? PanelState::winPanel : PanelState::mainPanel);
+    setPanelActive({}, show, panelID);
 }
 
 void WinPanel::BtnClick(EndLevelOperation operation) {
@@ -65,13 +54,30 @@ void LosePanel::LoseHideObject() { SetPanel::isOnSettingPanel = true; }
 
 void LosePanel::ShowLosePanel() {
     isShowing = true;
-    SetPanelState(PanelState::losePanel);
+    setPanelActive({}, true, panelID);
 }
 
 void LosePanel::ReplayBtnBtnClick() {
     LevelManager::getinstance()->endLevelOperation = EndLevelOperation::Retry;
     isShowing = false;
-    SetPanelState(PanelState::mainPanel);
+    setPanelActive({}, false, panelID);
+}
+
+void LosePanel::BACK_TO_MAP() {
+    isShowing = false;
+    setPanelActive({}, false, panelID);
+}
+
+void BoomPanel::BOOM_PANEL_ACTIVE(bool b) {
+    isActiving = b;
+    setPanelActive(boomPanel, b, panelID);
+    if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
+}
+
+void LockLosePanel::LOCKLOSE_PANEL_ACTIVE(bool b) {
+    isActiving = b;
+    setPanelActive(lockLosePanel, b, panelID);
+    if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
 }
 
 EndPanel* EndPanel::GetInstance() { return Registered(instance, "EndPanel"); }

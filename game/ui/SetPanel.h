@@ -3,11 +3,14 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/ui/MyUIBase.h"
 
 namespace game {
 
-class SetPanel : public eng::Behaviour {
+class SetPanel : public MyUIBase {
 public:
+    SetPanel() { panelID = 7; }
+
     static inline const std::string table = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
     // Length characters of the table, each index drawn from the system's

@@ -1,17 +1,26 @@
 #pragma once
-// The five-more-cards dialog.
+// The five-more-cards dialog (panel ID 54).
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/ui/PanelAnimation.h"
+#include "game/ui/MyUIBase.h"
 
 namespace game {
 
-class UseAdd5Panel : public eng::Behaviour {
+class UseAdd5Panel : public MyUIBase {
 public:
+    UseAdd5Panel() { panelID = 54; }
+
+    eng::Ref<eng::PanelAnimation> uiElement;
     std::string add5CountText;  // the owned packs the dialog shows
+    int showTimesInOneLevel = 0;  // shows in the running level
 
     // Shows the owned stock of +5 packs.
     void UpdateAdd5Count(int count);
+    // The end of a level: the per-level counter starts again.
+    void RefreshTimes() { showTimesInOneLevel = 0; }
+
+    void VisitRefs(eng::RefVisitor& v) override { v(uiElement); }
 };
 
 }  // namespace game

@@ -2,12 +2,15 @@
 // The win screen.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/ui/MyUIBase.h"
 #include "game/play/flow/EndLevelOperation.h"
 
 namespace game {
 
-class WinPanel : public eng::Behaviour {
+class WinPanel : public MyUIBase {
 public:
+    WinPanel() { panelID = 4; }
+
     // The registered panel; a bare one is created when none is.
     static WinPanel* GetInstance();
 

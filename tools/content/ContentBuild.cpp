@@ -402,7 +402,7 @@ struct Builder {
         auto local = LocalLevelNames(curve.replays, curve.iceLevels);
         LevelBundle("locallevel", local, out / "streaming/locallevel.ab", "");
         for (int m = 3; m <= static_cast<int>(world.maps.size()); ++m) {
-            std::string key = "maps/levelfiles" + std::to_string(m) + ".ab";
+            std::string key = "maps/levelfile" + std::to_string(m) + ".ab";
             LevelBundle("levelfiles" + std::to_string(m), MapLevelNames(m), out / "served/quillbrook_farm" / key, key);
         }
         // Every level file belongs to a bundle.

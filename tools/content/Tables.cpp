@@ -184,7 +184,7 @@ std::string FilesConfigJson(const World& w, int cropCount, const std::string& ba
             out += "{\"version\":" + std::to_string(w.Version(scene)) + ",\"url\":" + Quote(base + "/quillbrook_farm/" + scene) + "}";
         }
         if (m.map >= 3) {
-            std::string files = "maps/levelfiles" + std::to_string(m.map) + ".ab";
+            std::string files = "maps/levelfile" + std::to_string(m.map) + ".ab";
             out += ",{\"version\":" + std::to_string(w.Version(files)) + ",\"url\":" + Quote(base + "/quillbrook_farm/" + files) + "}";
         }
         out += "]}";

@@ -24,6 +24,7 @@
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/play/rules/Rope.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/MyUIManager.h"
 
 namespace game {
 
@@ -300,6 +301,7 @@ void Model::Clear() {
     CardAnimCtrl::GetInstance()->ClearState();
     MyGameManager::GetInstance()->gameStart = false;
     LevelManager::getinstance()->Clear();
+    MyUIManager::GetInstance()->Clear();
     if (layout->ballBasket) layout->ballBasket->ShowBasket(false);
 }
 

@@ -16,6 +16,7 @@
 #include "game/play/rules/Rope.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/play/rules/StreakBonus.h"
+#include "game/ui/MyUIManager.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
 #include "engine/core/Log.h"
@@ -275,6 +276,12 @@ CropAwardType LevelManager::GetIAPProp() {
         if (c.count < best.count) best = c;
     lastIAProp = best.prop;
     return best.prop;
+}
+
+void LevelManager::SetEndLevelOperation(EndLevelOperation value) {
+    endLevelOperation = value;
+    if (auto hub = MyUIManager::GetInstance()->mainPanel)
+        hub->MainPanelInteractable(value == EndLevelOperation::ToMap || value == EndLevelOperation::None);
 }
 
 }  // namespace game

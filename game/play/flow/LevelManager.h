@@ -48,6 +48,9 @@ public:
     eng::List<int> levelButtonStars;
 
     int CurrentLevelIndex() const { return currentLevel - LEVEL_INDEX; }
+    // The end operation's setter: stores it and makes the map hub usable for
+    // None and ToMap, unusable otherwise.
+    void SetEndLevelOperation(EndLevelOperation value);
 
     // Loads and deals a map level.
     void LoadLevel(const PushConfigTest& obj, bool isChallenge, bool isFixedLevel);

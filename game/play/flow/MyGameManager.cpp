@@ -20,6 +20,7 @@
 #include "game/ui/EndPanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
+#include "game/ui/MaskPanel.h"
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
 #include "game/ui/PlayPanel.h"
@@ -83,6 +84,15 @@ void MyGameManager::Update() {
     if (eng::App::Current().time.frameCount % 5 == 0) CheatValueHandle();
 }
 
+namespace {
+
+// The dim layer's image goes on while a level loads and its dialog waits.
+void ShowMaskImage() {
+    if (auto mask = MyUIManager::GetInstance()->maskPanel(); mask && mask->maskImage) mask->maskImage->SetActive(true);
+}
+
+}  // namespace
+
 void MyGameManager::TurnGameState(GameState s) {
     gameState = s;
     auto ui = MyUIManager::GetInstance();
@@ -99,11 +109,11 @@ void MyGameManager::TurnGameState(GameState s) {
                 map->OffSelecting();
                 map->MainPanelInteractable(false);
             }
-            MaskPanel::GetInstance()->maskImageActive = true;
+            ShowMaskImage();
             break;
         case GameState::Waiting:
             if (map) map->Invoke("EnterDocument", 0.2f);
-            MaskPanel::GetInstance()->maskImageActive = true;
+            ShowMaskImage();
             break;
         case GameState::Gaming:
             objAnim->BtnListAnim(true);

@@ -90,8 +90,8 @@ TEST(ContentBuild, TheContentFolderBuildsEveryProduct) {
     for (const char* f : {"streaming/locallevel.ab", "streaming/localasset.ab", "streaming/map1+2.ab", "resources/cropConfig.json",
                           "resources/DefaultFilesConfig.json", "resources/FilesConfig.json", "resources/LevelMap1.json",
                           "resources/LevelMap2.json", "resources/LocalizationTXT/English.json", "served/manifest.json",
-                          "served/chapters.json", "served/quillbrook_farm/maps/levelfiles3.ab",
-                          "served/quillbrook_farm/maps/levelfiles20.ab"})
+                          "served/chapters.json", "served/quillbrook_farm/maps/levelfile3.ab",
+                          "served/quillbrook_farm/maps/levelfile20.ab"})
         EXPECT_TRUE(fs::exists(c.out / f)) << f;
     EXPECT_EQ(Read(c.out / "resources/DefaultFilesConfig.json"), Read(c.out / "resources/FilesConfig.json"));
 
@@ -103,7 +103,7 @@ TEST(ContentBuild, TheContentFolderBuildsEveryProduct) {
     auto map = eng::AssetBundle::LoadFromFile((c.out / "streaming/map1+2.ab").string());
     ASSERT_TRUE(map);
     for (const char* n : {"crop1Atlas", "1-1", "1-8"}) EXPECT_TRUE(map->Contains(n)) << n;
-    auto files = eng::AssetBundle::LoadFromFile((c.out / "served/quillbrook_farm/maps/levelfiles3.ab").string());
+    auto files = eng::AssetBundle::LoadFromFile((c.out / "served/quillbrook_farm/maps/levelfile3.ab").string());
     ASSERT_TRUE(files);
     EXPECT_TRUE(files->Contains("Level391"));
     EXPECT_TRUE(files->Contains("Level640"));
@@ -207,7 +207,7 @@ TEST(ContentBuild, AChangedDownloadKeepsNoOldVersion) {
     Write(file, text);
     BuildResult r = c.Build();
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(Mentions(r, "maps/levelfiles5.ab changed but its revision is still 1")) << Errors(r);
+    EXPECT_TRUE(Mentions(r, "maps/levelfile5.ab changed but its revision is still 2")) << Errors(r);
 }
 
 TEST(ContentBuild, ALevelOutsideEveryBundleFailsTheBuild) {

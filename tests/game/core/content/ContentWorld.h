@@ -86,7 +86,7 @@ inline game::FilesConfig Manifest(const std::string& base, int maps, int version
         s.map_count = n == 1 ? 8 : 10;
         s.mapTail_Length = 1880;
         if (n >= 2) s.files.Add({version, base + "/quillbrook_farm/maps/scene" + std::to_string(n) + ".ab"});
-        if (n >= 3) s.files.Add({version, base + "/quillbrook_farm/maps/levelfiles" + std::to_string(n) + ".ab"});
+        if (n >= 3) s.files.Add({version, base + "/quillbrook_farm/maps/levelfile" + std::to_string(n) + ".ab"});
         c.scene.Add(s);
     }
     c.fertileField.base_url = base + "/quillbrook_farm/ff/";
@@ -194,7 +194,7 @@ public:
         for (int n = 2; n <= maps; ++n) {
             ServeBundle("quillbrook_farm/maps/scene" + std::to_string(n) + ".ab", SceneAssets(n, revision));
             if (n >= 3)
-                ServeBundle("quillbrook_farm/maps/levelfiles" + std::to_string(n) + ".ab",
+                ServeBundle("quillbrook_farm/maps/levelfile" + std::to_string(n) + ".ab",
                             {{"Level" + std::to_string(250 * n - 359), "{}"}});
         }
     }

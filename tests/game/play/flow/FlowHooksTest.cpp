@@ -46,9 +46,12 @@ MainPanel* AddMap() {
 TEST(GameStates, EachStateRunsItsReaction) {
     PlayWorld p;
     MainPanel* map = AddMap();
+    auto maskImage = eng::GameObject::Create("maskImage(assist)");
+    ASSERT_TRUE(MyUIManager::GetInstance()->maskPanel());  // finds the image while it is active
+    maskImage->SetActive(false);
     p.flow->TurnGameState(GameState::Loading);
-    EXPECT_FALSE(map->interactable);
-    EXPECT_TRUE(MaskPanel::GetInstance()->maskImageActive);
+    EXPECT_FALSE(map->IsInteractable());
+    EXPECT_TRUE(maskImage->ActiveSelf());
 
     // Waiting opens the entry dialog 0.2 s later.
     p.flow->TurnGameState(GameState::Waiting);

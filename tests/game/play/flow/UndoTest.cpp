@@ -194,7 +194,7 @@ TEST(Undo, NoUndoAndNothingPaidUnderABlockingAnimationOrOutsidePlay) {
         {"award", [](PlayWorld& p) { p.anim->isAwardCarding = true; }},
         {"board scroll", [](PlayWorld&) { InterfaceCtrl::GetInstance()->isPanelMoving = true; }},
         {"win count", [](PlayWorld& p) { p.flow->gameState = GameState::Account; }},
-        {"other panel", [](PlayWorld&) { MyUIManager::GetInstance()->panelState = PanelState::setPanel; }},
+        {"other panel", [](PlayWorld&) { MyUIManager::GetInstance()->panelState = static_cast<int>(PanelState::setPanel); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,267 @@
+#include "game/ui/UITemplates.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PanelAnimation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/content/DownLoadPanel.h"
+#include "game/core/content/IsDownLoadPanel.h"
+#include "game/core/localization/LocalizationText.h"
+#include "game/events/GiftCodePanel.h"
+#include "game/farm/CollectPanel.h"
+#include "game/services/FaceBookPanel.h"
+#include "game/shop/FiftyEightySalePanel.h"
+#include "game/ui/BoomPanel.h"
+#include "game/ui/FunctionLockedPanel.h"
+#include "game/ui/GetPropPanel.h"
+#include "game/ui/LoadingPanel.h"
+#include "game/ui/LockLosePanel.h"
+#include "game/ui/MaskPanel.h"
+#include "game/ui/NoAdsPanel.h"
+#include "game/ui/SetPanel.h"
+#include "game/ui/UseAdd5Panel.h"
+
+namespace game::UITemplates {
+
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Ref;
+using eng::RectTransform;
+using eng::Vector2;
+
+// Popups draw above the dim layer (order 6); the notices come later in the
+// hierarchy, so they draw over a popup opened before them.
+constexpr int kPopupOrder = 7;
+
+const Color kPaper{0.98f, 0.94f, 0.83f, 1};
+const Color kFrame{0.45f, 0.27f, 0.12f, 1};
+const Color kInk{0.30f, 0.18f, 0.08f, 1};
+const Color kGreen{0.30f, 0.68f, 0.25f, 1};
+const Color kRed{0.80f, 0.30f, 0.22f, 1};
+const Color kNotice{0.12f, 0.10f, 0.08f, 0.92f};
+
+RectTransform* RectOf(const Ref<GameObject>& go) { return dynamic_cast<RectTransform*>(go->GetTransform()); }
+
+Ref<GameObject> Rect(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size) {
+    auto go = GameObject::Create<RectTransform>(name, parent);
+    auto* rect = RectOf(go);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return go;
+}
+
+void Stretch(const Ref<GameObject>& go) {
+    auto* rect = RectOf(go);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+}
+
+Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color) {
+    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
+    image->color = color;
+    return image;
+}
+
+// A text showing a localization key.
+Ref<LocalizationText> Label(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size,
+                            const std::string& key, float fontSize, Color color) {
+    auto go = Rect(name, parent, at, size);
+    auto text = go->AddComponent<eng::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    auto localized = go->AddComponent<LocalizationText>();
+    localized->text = text;
+    localized->key = key;
+    return localized;
+}
+
+// Names the panel handler the object's event calls.
+void Bind(const Ref<GameObject>& go, const std::string& method, const std::string& event = "onClick") {
+    auto binding = go->AddComponent<PanelBinding>();
+    binding->event = event;
+    binding->method = method;
+}
+
+Ref<eng::Button> TextButton(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color,
+                            const std::string& key) {
+    auto image = Box(name, parent, at, size, color);
+    auto button = image->GetGameObject()->AddComponent<eng::Button>();
+    button->targetGraphic = image;
+    Label("Text", image->GetGameObject(), {}, size, key, 40, Color::White());
+    return button;
+}
+
+Ref<eng::Button> CloseButton(eng::ParentArg parent, Vector2 at) {
+    auto image = Box("close", parent, at, {72, 72}, kRed);
+    auto button = image->GetGameObject()->AddComponent<eng::Button>();
+    button->targetGraphic = image;
+    auto x = Rect("x", image->GetGameObject(), {}, {72, 72})->AddComponent<eng::Text>();
+    x->text = "X";
+    x->fontSize = 40;
+    x->color = Color::White();
+    x->alignment = eng::TextAnchor::MiddleCenter;
+    x->raycastTarget = false;
+    return button;
+}
+
+// The panel's root: full screen, on its own canvas layer, with its canvas
+// group and its show and hide animation.
+Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name, int order, eng::PanelAnimation::Style style) {
+    auto go = GameObject::Create<RectTransform>(name, ctx.parent);
+    Stretch(go);
+    auto canvas = go->AddComponent<eng::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = order;
+    go->AddComponent<eng::GraphicRaycaster>();
+    go->AddComponent<eng::CanvasGroup>();
+    go->AddComponent<eng::PanelAnimation>()->style = style;
+    return go;
+}
+
+// A paper card in the middle of the root, with a frame.
+Ref<GameObject> Card(const Ref<GameObject>& root, Vector2 size) {
+    Box("frame", root, {}, size + Vector2{16, 16}, kFrame);
+    return Box("bg", root, {}, size, kPaper)->GetGameObject();
+}
+
+Ref<GameObject> BuildMask(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "MaskPanel", MaskPanel::kOrder, eng::PanelAnimation::Style::Fade);
+    auto dim = Box("dim", root, {}, {}, {0, 0, 0, 0.6f});
+    Stretch(dim->GetGameObject());
+    auto panel = root->AddComponent<MaskPanel>();
+    panel->maskPanel = root->GetComponent<eng::PanelAnimation>();
+    Bind(root, "OutAnimComplete", "onHideFinished");
+    Bind(root, "InAnimComplete", "onShowFinished");
+    return root;
+}
+
+Ref<GameObject> BuildNoAds(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "NoAdsPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    // Low on the screen, so that the panel it explains stays readable above it.
+    Box("bg", root, {0, -390}, {980, 180}, kNotice);
+    auto panel = root->AddComponent<NoAdsPanel>();
+    panel->noAdsPanel = root->GetComponent<eng::PanelAnimation>();
+    panel->content = Label("content", root, {-30, -390}, {860, 160}, "无网络下载失败", 40, Color::White());
+    panel->closeBtn = CloseButton(root, {450, -320});
+    Bind(panel->closeBtn->GetGameObject(), "CloseBtnClick");
+    return root;
+}
+
+Ref<GameObject> BuildFunctionLocked(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "FunctionLockedPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    // The show animation is how long the notice stays readable.
+    auto animation = root->GetComponent<eng::PanelAnimation>();
+    animation->showDuration = 1.5f;
+    Box("bg", root, {0, 0}, {760, 140}, kNotice);
+    auto panel = root->AddComponent<FunctionLockedPanel>();
+    panel->fLockedPanel = animation;
+    panel->message = Label("message", root, {}, {720, 120}, "等待关卡开放", 44, Color::White());
+    Bind(root, "InAnimComplete", "onShowFinished");
+    auto close = CloseButton(root, {350, 50});
+    Bind(close->GetGameObject(), "CloseBtnClick");
+    return root;
+}
+
+Ref<GameObject> BuildLoading(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "LoadingPanel", kPopupOrder, eng::PanelAnimation::Style::Fade);
+    auto panel = root->AddComponent<LoadingPanel>();
+    panel->loadingPanel = root->GetComponent<eng::PanelAnimation>();
+    panel->bg = Box("bg", root, {}, {}, Color::Black());
+    Stretch(panel->bg->GetGameObject());
+    for (int i = 0; i < 3; ++i) {
+        auto dot = Box("loading" + std::to_string(i), root, {-80.f + 80.f * static_cast<float>(i), -300}, {40, 40},
+                       kPaper);
+        panel->loadingImages.push_back(dot->GetGameObject());
+    }
+    Bind(root, "OutAnimComplete", "onHideFinished");
+    return root;
+}
+
+Ref<GameObject> BuildDownLoad(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "DownLoadPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto card = Card(root, {900, 420});
+    Label("title", card, {0, 110}, {800, 80}, "DOWNLOADING", 52, kInk);
+    auto sliderGo = Rect("slider", card, {0, -40}, {760, 56});
+    auto track = sliderGo->AddComponent<eng::Image>();
+    track->color = kFrame;
+    auto fillArea = Rect("Fill Area", sliderGo, {}, {});
+    Stretch(fillArea);
+    auto fill = Rect("Fill", fillArea, {}, {});
+    fill->AddComponent<eng::Image>()->color = kGreen;
+    auto slider = sliderGo->AddComponent<eng::Slider>();
+    slider->interactable = false;
+    slider->fillRect = Ref<RectTransform>(RectOf(fill));
+    auto panel = root->AddComponent<DownLoadPanel>();
+    panel->downLoadPanel = root->GetComponent<eng::PanelAnimation>();
+    panel->slider = slider;
+    panel->closeBtn = CloseButton(card, {430, 190});
+    Bind(panel->closeBtn->GetGameObject(), "CloseBtnClick");
+    return root;
+}
+
+Ref<GameObject> BuildIsDownLoad(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "IsDownLoadPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto card = Card(root, {900, 460});
+    auto panel = root->AddComponent<IsDownLoadPanel>();
+    panel->isDownLoadPanel = root->GetComponent<eng::PanelAnimation>();
+    panel->downloadFieldNumText = Label("text", card, {0, 60}, {820, 200}, "下载场景窗口文本", 44, kInk);
+    panel->yesBtn = TextButton("yes", card, {180, -140}, {280, 100}, kGreen, "YES");
+    panel->noBtn = TextButton("no", card, {-180, -140}, {280, 100}, kRed, "NO");
+    Bind(panel->noBtn->GetGameObject(), "NoBtnClick");
+    panel->closeBtn = CloseButton(card, {430, 210});
+    Bind(panel->closeBtn->GetGameObject(), "CloseBtnClick");
+    return root;
+}
+
+// A panel with no look yet: its component on a root with its animation.
+template <class T>
+eng::Templates::Builder Bare(const std::string& name) {
+    return [name](eng::BuildContext& ctx) {
+        auto root = Root(ctx, name, kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+        root->AddComponent<T>();
+        return root;
+    };
+}
+
+}  // namespace
+
+void RegisterMissing() {
+    const std::pair<const char*, eng::Templates::Builder> builders[] = {
+        {"MaskPanel", BuildMask},
+        {"NoAdsPanel", BuildNoAds},
+        {"FunctionLockedPanel", BuildFunctionLocked},
+        {"LoadingPanel", BuildLoading},
+        {"DownLoadPanel", BuildDownLoad},
+        {"IsDownLoadPanel", BuildIsDownLoad},
+        {"SetPanel", Bare<SetPanel>("SetPanel")},
+        {"UseAdd5Panel", Bare<UseAdd5Panel>("UseAdd5Panel")},
+        {"BoomPanel", Bare<BoomPanel>("BoomPanel")},
+        {"LockLosePanel", Bare<LockLosePanel>("LockLosePanel")},
+        {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
+        {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
+        {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
+        {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
+        {"FiftyEightySalePanel", Bare<FiftyEightySalePanel>("FiftyEightySalePanel")},
+    };
+    for (const auto& [name, build] : builders) {
+        const std::string path = std::string("UI/") + name;
+        if (!eng::Templates::Has(path)) eng::Templates::Register(path, build);
+    }
+}
+
+}  // namespace game::UITemplates
