@@ -1,6 +1,7 @@
 #pragma once
 // The barn: harvests collected while the player is away.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -8,6 +9,8 @@ class BarnPanel : public eng::Behaviour {
 public:
     // The highest barn capacity level.
     static constexpr int Barn_Max_Capacity = 13;
+    // The barn's coins after its video; only logs until the panel is built.
+    void GetCoin_AD() { eng::Log::Info("BarnPanel::GetCoin_AD"); }
 };
 
 }  // namespace game

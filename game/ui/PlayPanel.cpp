@@ -1,8 +1,11 @@
 #include "game/ui/PlayPanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
 #include "game/animation/CardAnimCtrl.h"
+#include "game/core/Ctrl.h"
 #include "game/play/board/Model.h"
+#include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
@@ -37,10 +40,16 @@ void PlayPanel::OpenForLevel() {
     isActiving = true;
     if (auto ui = MyUIManager::GetInstance()) ui->panelState = PanelState::playPanel;
     if (revokeBtn) revokeBtn->SetActive(false);
+    if (auto ads = Ctrl::GetInstance()->adManager) ads->SetCanShowInter();
     StartRoutine(OpenAnim(eng::Ref<PlayPanel>(this)));
 }
 
-void PlayPanel::Close() { isActiving = false; }
+void PlayPanel::Close() {
+    bool wasOpen = isActiving;
+    isActiving = false;
+    // Leaving a level may show an interstitial; leaving does not wait for it.
+    if (auto ads = Ctrl::GetInstance()->adManager; ads && wasOpen) ads->TryShowInterAD();
+}
 
 void PlayPanel::ShowRevokeBtn() {
     if (revokeBtn) revokeBtn->SetActive(Model::GetInstance()->revokeCardStack.Count() > 1);
@@ -50,5 +59,7 @@ void PlayPanel::TestDataClear() {
     Flip = 0;
     FlipStack = {};
 }
+
+void PlayPanel::ShowFunctionList() { eng::Log::Info("PlayPanel::ShowFunctionList"); }
 
 }  // namespace game

@@ -21,9 +21,14 @@ public:
     eng::Ref<eng::GameObject> wildCardField;     // where the wild booster's card starts
     eng::Ref<eng::GameObject> awardCardField;    // where a streak award's card waits
     eng::Ref<eng::GameObject> revokeBtn;         // the undo button
+    eng::Ref<eng::GameObject> add3Btn;           // three stock cards for a video
 
     // True while a level is being played.
     bool isActiving = false;
+    // The stock-card buttons are slid in.
+    bool isShowFunction = false;
+    // Three-card grants for a video in this level.
+    int A = 0;
     // Draws since the last played board card, and its value after every move.
     int Flip = 0;
     std::stack<int> FlipStack;
@@ -43,6 +48,8 @@ public:
     void ShowRevokeBtn();
     // Resets the steering counters of the level.
     void TestDataClear();
+    // Slides the stock-card buttons in or out by their rules; only logs until they are built.
+    void ShowFunctionList();
 
     void Awake() override;
     void OnDestroy() override;
@@ -54,6 +61,7 @@ public:
         v(wildCardField);
         v(awardCardField);
         v(revokeBtn);
+        v(add3Btn);
         v(wildCardCountImage);
         v(revokeCountImage);
         v(add5CountImage);

@@ -11,6 +11,7 @@
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -101,6 +102,9 @@ public:
     static float GetABSAngle(eng::Vector2 from, eng::Vector2 to);
     // A sprite of the play-panel atlas by name; null without one.
     eng::SpritePtr GetPlayPanelSprite(const std::string& name) const;
+
+    // Cuts the undo history after a stock change; only logs until the history cut is built.
+    void ClearRemoveCard() { eng::Log::Info("Model::ClearRemoveCard"); }
 
     // Rule queries.
     void CheckCanRemoveCard(Card* aimCard, bool notBall);

@@ -16,6 +16,7 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/Lock.h"
 #include "game/play/rules/StreakBonus.h"
+#include "game/shop/ADManager.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
@@ -198,6 +199,11 @@ void MyGameManager::BackBtn() {
     } else if (panel == PanelState::endPanel) {
         end->HideEndPanel();
     }
+}
+
+bool MyGameManager::ShouldShowAdd3RewardBtn() const {
+    auto ads = Ctrl::GetInstance()->adManager;
+    return ads && !ads->thereIsNoAds;
 }
 
 }  // namespace game

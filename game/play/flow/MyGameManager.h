@@ -36,6 +36,10 @@ public:
     int rewardCoins = 0;
     int noThreeStarLevelIndex = -1;
     bool findCard = true;
+    bool add3Used = false;  // three stock cards were granted for a video in this level
+
+    // Whether the HUD offers three stock cards for a video; for now only while a video is ready.
+    bool ShouldShowAdd3RewardBtn() const;
 
     // Stores the state and runs its screen reaction.
     void TurnGameState(GameState s);

@@ -1,0 +1,14 @@
+#pragma once
+// The coin shop.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+class PurchasePanel : public eng::Behaviour {
+public:
+    // The coin shop's video reward; only logs until the panel is built.
+    void WatchAward() { eng::Log::Info("PurchasePanel::WatchAward"); }
+};
+
+}  // namespace game
