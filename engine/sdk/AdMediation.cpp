@@ -110,10 +110,14 @@ AdKindScript AdMediation::KindScript(AdKind kind) const {
     return it == script.kinds.end() ? AdKindScript{} : it->second;
 }
 
-bool AdMediation::IsLoaded(AdKind kind) const {
+bool AdMediation::IsLoaded(AdKind kind, bool standalone) const {
     std::lock_guard lock(mutex);
     auto it = loaded.find(kind);
-    return script.scripted && it != loaded.end() && it->second;
+    return script.scripted && (created || standalone) && it != loaded.end() && it->second;
+}
+bool AdMediation::Created() const {
+    std::lock_guard lock(mutex);
+    return created;
 }
 
 std::vector<AdCallbackRecord> AdMediation::Callbacks() const {
@@ -132,8 +136,10 @@ void AdMediation::NoteLifecycle(const std::string& what) {
     {
         std::lock_guard lock(mutex);
         lifecycle.push_back(what);
+        if (what == "onCreate") created = true;
         if (what != "onDestroy") return;
         // That start's listeners hear nothing more; the next start sets its own.
+        created = false;
         listeners.clear();
         configListener.reset();
         mediationListener.reset();
@@ -215,18 +221,20 @@ JavaObject AdMediation::ValidNativeAd() {
     return JavaObject(ad);
 }
 
-void AdMediation::Load(AdKind kind, std::shared_ptr<JavaProxy> listener) {
+void AdMediation::Load(AdKind kind, std::shared_ptr<JavaProxy> listener, bool standalone) {
     double now = Now();
     AdKindScript ks;
-    bool scripted, already;
+    bool scripted, already, started;
     {
         std::lock_guard lock(mutex);
         if (listener) listeners[kind] = listener;
         ks = KindScript(kind);
         scripted = script.scripted;
         already = loaded[kind];
+        started = created || standalone;
     }
-    if (!scripted) {
+    if (!scripted || !started) {
+        if (scripted) Log::Info(std::string("Ad stand-in: load ") + AdKindName(kind) + " before onCreate fails");
         thread.Events().At(now, [this, kind] { Fire(kind, "onFailure"); });
         return;
     }
@@ -249,13 +257,13 @@ void AdMediation::Load(AdKind kind, std::shared_ptr<JavaProxy> listener) {
     });
 }
 
-bool AdMediation::Show(AdKind kind) {
+bool AdMediation::Show(AdKind kind, bool standalone) {
     double now = Now();
     AdKindScript ks;
     bool watched;
     {
         std::lock_guard lock(mutex);
-        if (!script.scripted || !loaded[kind]) {
+        if (!script.scripted || !(created || standalone) || !loaded[kind]) {
             Log::Info(std::string("Ad stand-in: show ") + AdKindName(kind) + ": nothing loaded");
             return false;
         }
@@ -274,13 +282,21 @@ bool AdMediation::Show(AdKind kind) {
     Log::Info(std::string("Ad stand-in: show ") + AdKindName(kind) +
               (kind == AdKind::Reward ? (watched ? ": watched" : ": closed early") : ": shown"));
     thread.Events().At(now, [this, kind] { Fire(kind, "onShow"); });
-    if (ks.showSeconds < 0) return true;  // never closed
+    // The library keeps an ad loaded: the next one is requested once this one
+    // closed (at once for one that never closes), with the listener of the last load.
+    auto reload = [this, kind, standalone] { Load(kind, nullptr, standalone); };
+    if (ks.showSeconds < 0) {
+        if (ks.reloadAfterShow) thread.Events().At(now, reload);
+        return true;  // never closed
+    }
     bool reward = kind == AdKind::Reward && watched;
     if (reward && !ks.rewardAfterDismiss)
         thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onFinishWithReward"); });
     thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onDismiss"); });
+    // A late reward comes a quarter second after the dismissal, once the game has handled it.
     if (reward && ks.rewardAfterDismiss)
-        thread.Events().At(now + ks.showSeconds, [this, kind] { Fire(kind, "onFinishWithReward"); });
+        thread.Events().At(now + ks.showSeconds + 0.25, [this, kind] { Fire(kind, "onFinishWithReward"); });
+    if (ks.reloadAfterShow) thread.Events().At(now + ks.showSeconds, reload);
     return true;
 }
 
@@ -461,16 +477,16 @@ void AdMediation::RegisterClasses(android::Bridge& bridge, const std::shared_ptr
         auto obj = std::make_shared<JavaInstance>(openBridge);
         std::weak_ptr<AdMediation> w = l;
         obj->Def("fetchAd", {0}, [w](const JavaArgs&) {
-            if (auto m = w.lock()) m->Load(AdKind::OpenAd, nullptr);
+            if (auto m = w.lock()) m->Load(AdKind::OpenAd, nullptr, true);
             return JavaValue();
         });
         obj->Def("showAdIfAvailable", {1}, [w](const JavaArgs&) {
             auto m = w.lock();
-            return JavaValue(m && m->Show(AdKind::OpenAd));
+            return JavaValue(m && m->Show(AdKind::OpenAd, true));
         });
         obj->Def("isAdAvailable", {0}, [w](const JavaArgs&) {
             auto m = w.lock();
-            return JavaValue(m && m->IsLoaded(AdKind::OpenAd));
+            return JavaValue(m && m->IsLoaded(AdKind::OpenAd, true));
         });
         return obj;
     };

@@ -35,11 +35,12 @@ const char* AdKindName(AdKind kind);  // "reward", "inter", "banner", "native", 
 struct AdKindScript {
     double loadDelay = 1.0;    // game seconds from a load to its answer
     bool loadFails = false;    // the answer is "onFailure"
-    double showSeconds = 5.0;  // from "onShow" to "onDismiss"; < 0: never closed
+    double showSeconds = 2.0;  // from "onShow" to "onDismiss"; < 0: never closed
     bool watched = true;       // a rewarded video: "onFinishWithReward" before "onDismiss"
-    bool rewardAfterDismiss = false;  // the reward is reported after the dismissal
+    bool rewardAfterDismiss = false;  // the reward is reported 0.25 s after the dismissal
     bool showFails = false;    // a loaded ad is not shown (show answers false)
     int fillCount = -1;        // loads that fill before every later one fails; < 0 no limit
+    bool reloadAfterShow = true;  // the library loads the next ad after each show (after its dismissal)
 };
 
 struct AdScript {
@@ -88,7 +89,11 @@ public:
     bool RaiseConfigCenterUpdated();
     bool RaiseMediationInitialized();
 
-    bool IsLoaded(AdKind kind) const;
+    // Whether an ad of the kind is ready. Before "onCreate" (and after
+    // "onDestroy") nothing is ready, loads fail and shows answer false; the
+    // stand-alone app-open bridge does not wait for "onCreate".
+    bool IsLoaded(AdKind kind, bool standalone = false) const;
+    bool Created() const;
     std::vector<AdCallbackRecord> Callbacks() const;
     // "initialize", "onCreate", "onStart", ..., in call order.
     std::vector<std::string> Lifecycle() const;
@@ -104,8 +109,8 @@ public:
     static void RegisterClasses(android::Bridge& bridge, const std::shared_ptr<AdMediation>& self);
 
     // Library entry points (any thread).
-    void Load(AdKind kind, std::shared_ptr<android::JavaProxy> listener);
-    bool Show(AdKind kind);
+    void Load(AdKind kind, std::shared_ptr<android::JavaProxy> listener, bool standalone = false);
+    bool Show(AdKind kind, bool standalone = false);
     void SetListener(AdKind kind, std::shared_ptr<android::JavaProxy> listener);
     void SetConfigListener(std::shared_ptr<android::JavaProxy> listener);
     void SetMediationListener(std::shared_ptr<android::JavaProxy> listener);
@@ -129,6 +134,7 @@ private:
     std::map<AdKind, android::JavaObject> adObjects;
     std::map<AdKind, bool> loaded;
     std::map<AdKind, int> filled;  // successful loads per kind
+    bool created = false;          // between "onCreate" and "onDestroy"
     std::shared_ptr<android::JavaProxy> configListener, mediationListener;
     std::vector<AdCallbackRecord> callbacks;
     std::vector<std::string> lifecycle;

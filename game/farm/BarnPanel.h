@@ -1,6 +1,7 @@
 #pragma once
 // The barn: harvests collected while the player is away.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ public:
     static inline int refreshCount = 0;
     static void RefreshUI() { ++refreshCount; }
     static void ShowPanel() { isShowing = true; }
+    // The barn's coins after its video; only logs until the panel is built.
+    void GetCoin_AD() { eng::Log::Info("BarnPanel::GetCoin_AD"); }
 };
 
 }  // namespace game

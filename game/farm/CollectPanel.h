@@ -1,5 +1,6 @@
 #pragma once
 // The pick game's panel. What the dim layer reads of it so far: whether it is open.
+#include "engine/core/Log.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -9,6 +10,8 @@ public:
     CollectPanel() { panelID = 24; }
 
     bool isActiving = false;  // the pick game is open
+    // One more pick after the video; only logs until the panel is built.
+    void OneMorePick() { eng::Log::Info("CollectPanel::OneMorePick"); }
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The harvest panel of a ripe crop.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
@@ -9,6 +10,8 @@ public:
     // The coins of one harvest: 2000 (3000 with the harvest upgrade) plus, per
     // open crop, its fertile-field multiplier times 50 (75 with the upgrade).
     static int HarvestMoneyAccount();
+    // The harvest speed-up after its video; only logs until the button is built.
+    void HarvestSpeedUp() { eng::Log::Info("Harvest2Panel::HarvestSpeedUp"); }
 };
 
 }  // namespace game

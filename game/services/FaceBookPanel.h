@@ -2,6 +2,7 @@
 // The account dialog: login, cloud save and restore, and their results.
 #include "engine/core/Behaviour.h"
 #include "game/ui/MyUIBase.h"
+#include "engine/core/Log.h"
 #include "game/core/data/SaveData.h"
 
 namespace game {
@@ -34,6 +35,8 @@ public:
     void SynchronizationFailed();
     // Refreshes the local column from a document.
     void RefleshDataUI(const SaveData& data);
+    // Takes the server's copy after the download video; only logs until the download is built.
+    void SureDownLoadData() { eng::Log::Info("FaceBookPanel::SureDownLoadData"); }
 };
 
 }  // namespace game

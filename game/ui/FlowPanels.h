@@ -7,8 +7,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/invoke/Methods.h"
 #include "game/farm/CropAwardType.h"
+#include "game/shop/GiftPanel.h"
+#include "game/shop/PurchasePanel.h"
 #include "game/ui/TipsPanel.h"
 
 namespace game {
@@ -34,6 +37,8 @@ public:
     // The charge of a started level: one free play when there is one, else
     // the ticket; nothing in the free period. Counts the level start.
     void ChargeEntry();
+    // One random pre-level booster after the video; only logs until the panel is built.
+    void RandomRewardByAD() { eng::Log::Info("EntrancePanel::RandomRewardByAD"); }
     // Clears the dialog's failure counters at a win.
     void ClearFail() { failLevel = failCount = 0; }
 
@@ -47,12 +52,6 @@ public:
     static inline bool tipShow = false;
 };
 
-// The gift offered after three losses of one level.
-class GiftPanel {
-public:
-    static inline bool isSendGift = false;
-};
-
 // The end-of-level booster-pack offer.
 class EndPropBuyPanel : public eng::Behaviour {
 public:
@@ -63,14 +62,6 @@ public:
     void PANEL_ACTIVE_Show(int background, CropAwardType propType);
     void Awake() override;
     void OnDestroy() override;
-};
-
-// The coin shop, and where it was opened from.
-class PurchasePanel {
-public:
-    static inline int from = 0;
-    static inline bool isShowing = false;
-    static void Show() { isShowing = true; }
 };
 
 // The three-pack sale of one booster.

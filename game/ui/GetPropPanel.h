@@ -1,6 +1,7 @@
 #pragma once
 // The three-cards-for-a-video give-up offer (panel ID 20). So far: its per-level counters.
 #include "engine/ui/PanelAnimation.h"
+#include "engine/core/Log.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -19,6 +20,9 @@ public:
         ShowTimesInOneLevel = 0;
         ContinueTimesInOneLevel = 0;
     }
+
+    // Three more stock cards after the video; only logs until the panel is built.
+    void GetPropAfterAD() { eng::Log::Info("GetPropPanel::GetPropAfterAD"); }
 
     void Awake() override {
         if (!uiElement) uiElement = GetComponent<eng::PanelAnimation>();

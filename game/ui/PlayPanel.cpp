@@ -1,11 +1,14 @@
 #include "game/ui/PlayPanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/ui/ScoreProgressBar.h"
 #include "game/play/board/Model.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/core/Ctrl.h"
+#include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
@@ -58,12 +61,16 @@ void PlayPanel::OpenForLevel() {
     if (revokeBtn) revokeBtn->SetActive(false);
     isCanRevoke = false;
     revokeBtnAlpha = 0.f;
+    if (auto ads = Ctrl::GetInstance()->adManager) ads->SetCanShowInter();
     StartRoutine(OpenAnim(eng::Ref<PlayPanel>(this)));
     StartRoutine(MapHubHidden(eng::Ref<PlayPanel>(this)));
 }
 
 void PlayPanel::Close() {
+    const bool wasOpen = isActiving;
     isActiving = false;
+    // Leaving a level may show an interstitial; leaving does not wait for it.
+    if (auto ads = Ctrl::GetInstance()->adManager; ads && wasOpen) ads->TryShowInterAD();
     OutAnimComplete();
     if (auto ui = MyUIManager::GetInstance(); ui->mainPanel) ui->mainPanel->isActiving = true;
     AnalyticsManager::GetInstance()->SendFlurry();
@@ -134,5 +141,7 @@ void PlayPanel::TestDataClear() {
     Flip = 0;
     FlipStack = {};
 }
+
+void PlayPanel::ShowFunctionList() { eng::Log::Info("PlayPanel::ShowFunctionList"); }
 
 }  // namespace game

@@ -50,6 +50,10 @@ public:
 
     // True while a level is being played.
     bool isActiving = false;
+    // The stock-card buttons are slid in.
+    bool isShowFunction = false;
+    // Three-card grants for a video in this level.
+    int A = 0;
     // Draws since the last played board card, and its value after every move.
     int Flip = 0;
     std::stack<int> FlipStack;
@@ -94,6 +98,8 @@ public:
     void OutAnimComplete();
     // The reward-coin counter shows n.
     void UpdateRewardCoin(int n) { rewardCoinsShown = n; }
+    // Slides the stock-card buttons in or out by their rules; only logs until they are built.
+    void ShowFunctionList();
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The win screen.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/ui/MyUIBase.h"
 #include "game/play/flow/EndLevelOperation.h"
@@ -23,6 +24,8 @@ public:
     void WIN_PANEL_ACTIVE(bool show);
     // The continue button with the level's end operation.
     void BtnClick(EndLevelOperation operation);
+    // The win coins once more, after the double-coins video; only logs until the button is built.
+    void DoubleMoney() { eng::Log::Info("WinPanel::DoubleMoney"); }
 
     void Awake() override;
     void OnDestroy() override;

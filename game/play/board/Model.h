@@ -11,6 +11,7 @@
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"

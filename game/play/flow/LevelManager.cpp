@@ -21,6 +21,7 @@
 #include "game/ui/SetPanel.h"
 #include "engine/core/Log.h"
 #include "game/collections/AlbumCtrl.h"
+#include "game/core/Ctrl.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/TaskDate.h"
 #include "game/play/board/Card.h"
@@ -226,8 +227,11 @@ void LevelManager::SameLevelLostGift() {
     if (currentLevel == preLevel && !gifted.Contains(currentLevel)) {
         ++sameLevelLoseTime;
         preLevel = currentLevel;
-        if (sameLevelLoseTime >= 3)
-            GiftPanel::isSendGift = !GiftRewardLimit() && !ADManager::thereIsNoAds && Date::GetInstance()->isCanWatchAd();
+        if (sameLevelLoseTime >= 3) {
+            ADManager* ads = Ctrl::GetInstance()->adManager.Get();
+            const bool noAds = !ads || ads->thereIsNoAds;
+            GiftPanel::isSendGift = !GiftRewardLimit() && !noAds && Date::GetInstance()->isCanWatchAd();
+        }
         return;
     }
     sameLevelLoseTime = 1;

@@ -17,6 +17,7 @@
 #include "game/play/rules/Lock.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/services/AdjustManager.h"
+#include "game/shop/ADManager.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
@@ -306,7 +307,8 @@ void MyGameManager::OnApplicationPause(bool paused) {
     }
     const auto& marks = LevelDate::GetInstance()->levelStarMark;
     if (marks.Count() > 85 && marks[85] >= 0) {
-        if (ADManager::isPlayingAD || !(ui && ui->IsShowBarnPanelAtStart()) || isFertileFieldMode) {
+        ADManager* ads = Ctrl::GetInstance()->adManager.Get();
+        if ((ads && ads->isPlayingAD) || !(ui && ui->IsShowBarnPanelAtStart()) || isFertileFieldMode) {
             if (BarnPanel::isShowing) BarnPanel::RefreshUI();
         } else if (ui && ui->panelState == PanelState::mainPanel) {
             BarnPanel::ShowPanel();
@@ -390,6 +392,11 @@ void MyGameManager::BackBtn() {
     } else if (panel == PanelState::entrancePanel) {
         if (!isRandomDaoJuing) EntrancePanel::GetInstance()->CloseBtnClick();
     }
+}
+
+bool MyGameManager::ShouldShowAdd3RewardBtn() const {
+    auto ads = Ctrl::GetInstance()->adManager;
+    return ads && !ads->thereIsNoAds;
 }
 
 }  // namespace game

@@ -38,14 +38,15 @@ public:
     int rewardCoins = 0;
     int noThreeStarLevelIndex = -1;
     bool findCard = true;
+    bool add3Used = false;  // three stock cards were granted for a video in this level
+
+    // Whether the HUD offers three stock cards for a video; for now only while a video is ready.
+    bool ShouldShowAdd3RewardBtn() const;
 
     // Stores the state and runs its screen reaction.
     void TurnGameState(GameState s);
     // A card-sweeper, streak-award-card or add-N animation runs.
     bool isTweening() const;
-    // Whether the +3-cards-for-a-video button shows; stands at false until the
-    // rewarded-video offers are built.
-    bool ShouldShowAdd3RewardBtn() const { return false; }
 
     // The win test and, on a win, the win steps.
     void JudgeIsWin();

@@ -2,7 +2,10 @@
 // The boosters. The pre-level ones play their effects after the deal and end
 // in the first draw; their effects come with the boosters, so for now each
 // hands straight on to the first draw.
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 namespace game {
@@ -11,6 +14,9 @@ class PropCtrl : public eng::Behaviour {
 public:
     // The registered controller; a bare one is created when none is.
     static PropCtrl* GetInstance();
+
+    // Adds 3 or 5 random cards to the stock; only logs until the boosters are built.
+    static void AddCard(int count) { eng::Log::Info("PropCtrl::AddCard(" + std::to_string(count) + ")"); }
 
     int wildFallUses = 0, cardSweeperUses = 0, cardSlotUses = 0;
 

@@ -3,6 +3,7 @@
 // landing in the next frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -68,6 +69,18 @@ test::WorldConfig ScriptedAds() {
 
 const char* kRewardListener = "com.utility.ad.rewarded.RewardedAdListener";
 
+// The client's creation step: the library serves ads from "onCreate" on.
+void StartLibrary() {
+    android::UiThread::RunAndWait([] {
+        auto activity = JavaClass(android::PlayerClass).GetStatic<android::JavaObject>("currentActivity");
+        JavaClass("com.utility.ad.AdManager").CallStatic("onCreate", activity);
+    });
+}
+
+void LoadReward(std::shared_ptr<android::JavaProxy> listener) {
+    android::UiThread::Post([listener] { JavaClass("com.utility.ad.AdManager").CallStatic("loadRewardAd", listener); });
+}
+
 bool BlockingShowReward() {
     bool shown = false;
     android::UiThread::RunAndWait([&] { shown = JavaClass("com.utility.ad.AdManager").CallStatic<bool>("showReward"); });
@@ -92,8 +105,9 @@ TEST(AdMediation, WithoutAdsLoadsFailAndNothingShows) {
 TEST(AdMediation, AScriptedRewardVideoCallsBackOnTheLibraryThreadAndItsWorkLandsNextFrame) {
     test::World world(ScriptedAds());
     auto& ads = world.Sdk().Ads();
-    ads.SetKind(AdKind::Reward, {.loadDelay = 0.5, .loadFails = false, .showSeconds = 2.0, .watched = true});
+    ads.SetKind(AdKind::Reward, {.loadDelay = 0.5, .loadFails = false, .showSeconds = 2.0, .watched = true, .reloadAfterShow = false});
     auto listener = std::make_shared<Listener>(kRewardListener);
+    StartLibrary();
 
     // Work a callback posts to the UI worker has run, stamped with the callback's
     // frame, before the next frame's step 3.
@@ -155,6 +169,7 @@ TEST(AdMediation, AScriptedRewardVideoCallsBackOnTheLibraryThreadAndItsWorkLands
 
 TEST(AdMediation, ACallbackRaisedFromAForeignThreadIsHandled) {
     test::World world(ScriptedAds());
+    StartLibrary();
     auto listener = std::make_shared<Listener>("com.utility.ad.interstitial.InterstitialAdListener");
     auto inter = JavaClass("com.utility.ad.AdManager").CallStatic<android::JavaObject>("getInterstitialAd", "inter");
     inter.Call("load", listener);
@@ -175,6 +190,7 @@ TEST(AdMediation, EveryKindOfAdLoadsAndShowsAsScripted) {
     auto banner = std::make_shared<Listener>("com.utility.ad.view.AdViewListener");
     auto native = std::make_shared<Listener>("com.utility.ad.nativead.UniNativeAdListener");
     auto open = std::make_shared<Listener>("com.utility.ad.interstitial.InterstitialAdListener");
+    StartLibrary();
 
     adManager.CallStatic<android::JavaObject>("getInterstitialAd", "inter").Call("load", inter);
     auto view = android::JavaObject::New("com.utility.bridge.plugin.AdViewClient", "banner", activity, 2);
@@ -192,11 +208,51 @@ TEST(AdMediation, EveryKindOfAdLoadsAndShowsAsScripted) {
     EXPECT_TRUE(openAds.Call<bool>("isAdAvailable"));
 
     EXPECT_TRUE(adManager.CallStatic<bool>("showInterAd", "inter", 1));
-    EXPECT_TRUE(openAds.Call<bool>("showAdIfAvailable", activity));
-    world.RunFor(5.2, 0.1);
-    EXPECT_EQ(inter->Methods(), (std::vector<std::string>{"onSuccess", "onShow", "onDismiss"}));
-    EXPECT_EQ(open->Methods(), (std::vector<std::string>{"onSuccess", "onShow", "onDismiss"}));
     EXPECT_FALSE(adManager.CallStatic<bool>("showInterAd", "inter", 1));  // shown once per load
+    EXPECT_TRUE(openAds.Call<bool>("showAdIfAvailable", activity));
+    // Closed after 2 s; the next ad is loaded a second later.
+    world.RunFor(3.2, 0.1);
+    EXPECT_EQ(inter->Methods(), (std::vector<std::string>{"onSuccess", "onShow", "onDismiss", "onSuccess"}));
+    EXPECT_EQ(open->Methods(), (std::vector<std::string>{"onSuccess", "onShow", "onDismiss", "onSuccess"}));
+    EXPECT_TRUE(adManager.CallStatic<bool>("showInterAd", "inter", 1));
+}
+
+// The defaults serve a player who set the scripted mode by hand: a load
+// answers after 1 s, a video is watched in 2 s, and the next one follows.
+// Before "onCreate" (and after "onDestroy") loads fail and nothing is ready.
+TEST(AdMediation, DefaultScriptServesOnlyAStartedLibrary) {
+    test::World world(ScriptedAds());
+    auto listener = std::make_shared<Listener>(kRewardListener);
+    auto adManager = JavaClass("com.utility.ad.AdManager");
+    LoadReward(listener);
+    world.Step(0.1);
+    EXPECT_EQ(listener->Methods(), std::vector<std::string>{"onFailure"});
+    EXPECT_FALSE(world.Sdk().Ads().Raise(AdKind::Interstitial, "onSuccess"));
+    auto inter = adManager.CallStatic<android::JavaObject>("getInterstitialAd", "inter");
+    EXPECT_FALSE(inter.Call<bool>("isLoaded"));
+
+    StartLibrary();
+    LoadReward(listener);
+    world.RunFor(1.05, 0.1);
+    EXPECT_EQ(listener->Methods(), (std::vector<std::string>{"onFailure", "onSuccess"}));
+    EXPECT_NEAR(listener->Calls()[1].gameTime, 1.1, 1e-6);
+    EXPECT_TRUE(adManager.CallStatic<bool>("isRewardAdLoaded"));
+    EXPECT_TRUE(BlockingShowReward());  // at 1.2 s
+    world.RunFor(3.05, 0.1);
+    EXPECT_EQ(listener->Methods(),
+              (std::vector<std::string>{"onFailure", "onSuccess", "onShow", "onFinishWithReward", "onDismiss", "onSuccess"}));
+    auto calls = listener->Calls();
+    EXPECT_NEAR(calls[4].gameTime, 3.2, 1e-6);
+    EXPECT_NEAR(calls[5].gameTime, 4.2, 1e-6);
+    auto logs = world.Logs();
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const LogLine& l) { return l.text == "Ad stand-in: show reward: watched"; }));
+
+    android::UiThread::RunAndWait([] {
+        auto activity = JavaClass(android::PlayerClass).GetStatic<android::JavaObject>("currentActivity");
+        JavaClass("com.utility.ad.AdManager").CallStatic("onDestroy", activity);
+    });
+    EXPECT_FALSE(adManager.CallStatic<bool>("isRewardAdLoaded"));
+    EXPECT_FALSE(BlockingShowReward());
 }
 
 TEST(AdMediation, StartUpListenersFollowTheScriptAndCleanUpAtQuitReturns) {
@@ -256,18 +312,19 @@ TEST(AdMediation, ScriptedFillsAndShowOutcomes) {
         std::vector<std::string> methods;
     };
     const Case cases[] = {
-        {"one fill", {.loadDelay = 0.1, .showSeconds = 0.2, .fillCount = 1}, {true, false},
+        {"one fill", {.loadDelay = 0.1, .showSeconds = 0.2, .fillCount = 1, .reloadAfterShow = false}, {true, false},
          {"onSuccess", "onShow", "onFinishWithReward", "onDismiss", "onFailure"}},
-        {"not shown", {.loadDelay = 0.1, .showFails = true}, {false, false}, {"onSuccess", "onSuccess"}},
-        {"reward after dismissal", {.loadDelay = 0.1, .showSeconds = 0.2, .rewardAfterDismiss = true}, {true, true},
+        {"not shown", {.loadDelay = 0.1, .showFails = true, .reloadAfterShow = false}, {false, false}, {"onSuccess", "onSuccess"}},
+        {"reward after dismissal", {.loadDelay = 0.1, .showSeconds = 0.2, .rewardAfterDismiss = true, .reloadAfterShow = false}, {true, true},
          {"onSuccess", "onShow", "onDismiss", "onFinishWithReward", "onSuccess", "onShow", "onDismiss", "onFinishWithReward"}},
-        {"never closed", {.loadDelay = 0.1, .showSeconds = -1}, {true, true}, {"onSuccess", "onShow", "onSuccess", "onShow"}},
+        {"never closed", {.loadDelay = 0.1, .showSeconds = -1, .reloadAfterShow = false}, {true, true}, {"onSuccess", "onShow", "onSuccess", "onShow"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::World world(ScriptedAds());
         world.Sdk().Ads().SetKind(AdKind::Reward, c.kind);
         auto listener = std::make_shared<Listener>(kRewardListener);
+        StartLibrary();
         std::vector<bool> shows;
         for (int round = 0; round < 2; ++round) {
             android::UiThread::Post([listener] { JavaClass("com.utility.ad.AdManager").CallStatic("loadRewardAd", listener); });
@@ -283,6 +340,7 @@ TEST(AdMediation, ScriptedFillsAndShowOutcomes) {
 TEST(AdMediation, OnDestroyEndsThatStartsCallbacks) {
     test::World world(ScriptedAds());
     auto listener = std::make_shared<Listener>(kRewardListener);
+    StartLibrary();
     auto activity = JavaClass(android::PlayerClass).GetStatic<android::JavaObject>("currentActivity");
     android::UiThread::Post([listener] { JavaClass("com.utility.ad.AdManager").CallStatic("loadRewardAd", listener); });
     world.Step(0.1);

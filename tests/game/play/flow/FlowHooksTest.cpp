@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/collections/AlbumCtrl.h"
+#include "game/core/Ctrl.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
@@ -135,7 +136,10 @@ TEST(LevelEnd, ThreeLossesOfOneLevelDecideTheGiftAndAnotherLevelRestartsTheCount
     PlayWorld p;
     PlayerInfo* player = PlayerInfo::GetInstance();
     player->_IOSCA22300 = player->_Google_CA_GB_22600 = false;
-    ADManager::thereIsNoAds = false;
+    // A rewarded video is ready.
+    auto ads = eng::GameObject::Create("ADManager")->AddComponent<ADManager>();
+    Ctrl::GetInstance()->adManager = ads;
+    ads->thereIsNoAds = false;
     GiftPanel::isSendGift = false;
     auto lose = [&](int level) {
         p.levels->currentLevel = level;

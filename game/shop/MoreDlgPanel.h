@@ -1,0 +1,14 @@
+#pragma once
+// The extra-reward panel.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+class MoreDlgPanel : public eng::Behaviour {
+public:
+    // The extra reward after its video; only logs until the panel is built.
+    void GetDlg() { eng::Log::Info("MoreDlgPanel::GetDlg"); }
+};
+
+}  // namespace game

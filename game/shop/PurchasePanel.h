@@ -1,0 +1,17 @@
+#pragma once
+// The coin shop.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+class PurchasePanel : public eng::Behaviour {
+public:
+    static inline int from = 0;  // where the shop was opened from
+    static inline bool isShowing = false;
+    static void Show() { isShowing = true; }
+    // The coin shop's video reward; only logs until the panel is built.
+    void WatchAward() { eng::Log::Info("PurchasePanel::WatchAward"); }
+};
+
+}  // namespace game
