@@ -14,13 +14,18 @@ public:
     std::string fifty_eighty_sale_Timer;
     // The coin balance, with thousands separators.
     std::string moneyText;
+    // The HUD's coin image, where coin flights land.
+    eng::Ref<eng::GameObject> moneyImage;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
     // Whether the sale button is shown.
     bool FiftyEightySaleActive() const { return fiftyEightySaleShown; }
 
-    void VisitRefs(eng::RefVisitor& v) override { v(fiftyEightySaleBtn); }
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(fiftyEightySaleBtn);
+        v(moneyImage);
+    }
 
 private:
     bool fiftyEightySaleShown = false;

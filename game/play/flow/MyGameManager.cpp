@@ -16,6 +16,7 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/Lock.h"
 #include "game/play/rules/StreakBonus.h"
+#include "game/events/GiftCodePanel.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
@@ -47,6 +48,8 @@ int MyGameManager::GetBallCardMatchValue() {
 }
 
 void MyGameManager::CancelGiftCodeRequest() {
+    StopRoutine(giftCodeRoutine);
+    giftCodeRoutine = {};
     if (!giftCodeRequest) return;
     giftCodeRequest->Abort();
     giftCodeRequest.reset();
@@ -197,6 +200,9 @@ void MyGameManager::BackBtn() {
         LosePanel::GetInstance()->ReplayBtnBtnClick();
     } else if (panel == PanelState::endPanel) {
         end->HideEndPanel();
+    } else if (panel == GiftCodePanel::PanelID) {
+        if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
+            gift->CloseBtnClick();
     }
 }
 

@@ -4,10 +4,12 @@
 // the valuing of the stock left at a win, giving up, the chain-lock loss test,
 // the back key and the per-frame step.
 #include <memory>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/invoke/Methods.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/routine/Routine.h"
 #include "game/play/flow/GameState.h"
 
 namespace game {
@@ -75,8 +77,20 @@ public:
 
     // The gift-code request while it runs.
     std::shared_ptr<eng::HttpRequest> giftCodeRequest;
-    // Aborts and drops the gift-code request.
+    // Aborts and drops the gift-code request; its routine stops and reports nothing.
     void CancelGiftCodeRequest();
+    // A launch link brought a gift code that the popup queue must still open.
+    bool isGiftCode = false;
+    // Sends the code to the game server and hands the answer to the gift-code
+    // panel; gives up after 15 s (game/events/GiftCodeRequest.cpp).
+    void UseGift_Code(const std::string& userName, const std::string& giftCode);
+    // Reads the launch intent's query once (cleared when it parses).
+    void MyDeepLinkActivated();
+    // Takes a gift code of six digits from a link's query; false when the
+    // query does not pair up into distinct keys and values.
+    bool FunctionByLinkActivated(const std::string& query);
+    // The scene's start: localization, then the launch link.
+    void GameFlowStart();
 
     static void Declare(eng::Methods<MyGameManager> m) {
         m.Call("StartCardAccount", &MyGameManager::StartCardAccount);
@@ -85,9 +99,15 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     static eng::Ref<MyGameManager> instance;
+    eng::RoutineHandle giftCodeRoutine;
+    eng::Routine GiftCodeRoutine(std::string userName, std::string giftCode);
+    // Appends the step that opens the panel on the link's code, and starts
+    // the queue when that step is its only entry.
+    void QueueGiftCodeStep();
 };
 
 }  // namespace game
