@@ -20,10 +20,10 @@ void MyUIBase::setPanelActive(int id, bool show) {
 }
 
 void MyUIBase::OnDestroy() {
+    // Only forgotten: the manager may be going too, and must not be made again here.
     if (!open) return;
     openPanels.erase(openPanels.find(openID));
     open = false;
-    Publish();
 }
 
 void MyUIBase::Publish() {
