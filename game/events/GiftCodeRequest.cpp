@@ -57,7 +57,8 @@ bool ReadAnswer(std::string_view body, int balance, GiftRequest& answer, std::st
         return false;
     }
     if (!eng::json::FromValue(doc, answer, &reason)) return false;
-    if (answer.result == 0 && (answer.coins < 0 || answer.coins > INT_MAX - balance)) {
+    if (answer.result == 0 &&
+        (answer.coins < 0 || static_cast<long long>(answer.coins) > static_cast<long long>(INT_MAX) - balance)) {
         reason = "coins out of range: " + std::to_string(answer.coins);
         return false;
     }
