@@ -1,7 +1,10 @@
 #include "game/animation/ObjAnimCtrl.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/flow/LevelManager.h"
@@ -124,6 +127,37 @@ void ObjAnimCtrl::ClickTaskLengthAnim() {
         eng::Transform* bg = panel->hitTaskBG->GetTransform();
         eng::Tweens::ScaleX(bg, bgW, 0.3f);
         eng::Tweens::LocalMoveX(bg, bgX, 0.3f);
+    }
+}
+
+void ObjAnimCtrl::objMove(int type, eng::Transform* t, eng::Vector2 pos, float time, float startTime,
+                          bool isDestory) {
+    if (!t) return;
+    auto seq = eng::Tweens::NewSequence();
+    const eng::Vector3 end{pos.x, pos.y, 0};
+    if (type == 1)
+        seq.Insert(startTime, eng::Tweens::Move(t, end, time));
+    else if (type == 2)
+        seq.Insert(startTime, eng::Tweens::LocalMove(t, end, time));
+    if (!isDestory) return;
+    eng::Ref<eng::GameObject> go(t->GetGameObject());
+    eng::Ref<eng::Image> image = go->GetComponent<eng::Image>();
+    if (image) {
+        const float fadeAt = std::max(0.f, time + startTime - 0.4f);
+        auto fade = eng::Tweens::To(
+            image, [image] { return image ? image->color.a : 0.f; },
+            [image](float a) {
+                if (image) image->color.a = a;
+            },
+            0.f, 0.2f);
+        fade.OnComplete([go] {
+            if (go) eng::Destroy(go);
+        });
+        seq.Insert(fadeAt, fade);
+    } else {
+        seq.OnComplete([go] {
+            if (go) eng::Destroy(go);
+        });
     }
 }
 

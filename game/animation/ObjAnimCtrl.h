@@ -1,14 +1,16 @@
 #pragma once
 // The animations of board and HUD objects that are not cards. So far: the two
 // coin pools the in-level coin effects share, the coin pop of a streak hit,
-// the score slider, the length of the streak task bar, the bomb and ice steps,
+// generic moves and fades of board and panel objects, the score slider, the length of the streak task bar, the bomb and ice steps,
 // and what the game flow starts (the in-level button row, the level-end star
 // flight, the map's idle attraction).
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/invoke/Methods.h"
+#include "engine/math/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 
@@ -72,6 +74,12 @@ public:
     void RevokeBoomNumAnim(Card* card, int num);
     // One ice layer breaks; iceCount still counts it. The last leaves a normal card 1 s later.
     void IceAnim(Card* card);
+
+    // Type 1 moves t to the world position (pos, 0), type 2 to the local one,
+    // in time seconds from startTime; any other type moves nothing. With
+    // isDestory the object goes at the end: an object with an image fades it
+    // out over 0.2 s ending 0.2 s before the move does, then is destroyed.
+    void objMove(int type, eng::Transform* t, eng::Vector2 pos, float time, float startTime, bool isDestory);
 
     void Awake() override;
     void Start() override { FillPools(); }

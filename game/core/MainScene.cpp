@@ -23,6 +23,7 @@
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
 #include "game/core/localization/LocalizationManager.h"
+#include "game/events/GiftCodePanel.h"
 #include "game/farm/CropManager.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
@@ -123,6 +124,9 @@ void MainScene::Awake() {
     camera->backgroundColor = {0.31f, 0.56f, 0.27f, 1};
     cameraGo->AddComponent<GameCamera>();
     created.push_back("Main Camera");
+
+    GiftCodePanel::RegisterTemplate();
+    hub->MyGameManager->GameFlowStart();
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     bool isActiving = true;
     // The map's horizontal scroll view.
     eng::Ref<eng::ScrollRect> panelSR;
+    // The HUD's coin image, where coin flights land.
+    eng::Ref<eng::GameObject> moneyImage;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
@@ -50,6 +52,7 @@ public:
     void VisitRefs(eng::RefVisitor& v) override {
         v(fiftyEightySaleBtn);
         v(panelSR);
+        v(moneyImage);
     }
 
 private:

@@ -21,9 +21,10 @@ public:
     // shown and while a level is set up until its first draw.
     static inline bool isOnSettingPanel = false;
 
-    // The gift-code button: opens the gift-code entry.
-    static inline int giftCodeOpenCount = 0;
-    static void GiftCodeBtnClick() { ++giftCodeOpenCount; }
+    // The gift-code button: the gift-code panel's entry view opens 0.1 s
+    // later; the settings panel closes when it is shown. Also the step the
+    // popup queue runs for a gift code from a launch link.
+    static void GiftCodeBtnClick();
 };
 
 }  // namespace game

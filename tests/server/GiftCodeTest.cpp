@@ -32,6 +32,8 @@ TEST_F(GiftCodeTest, CodesGrantOncePerUserAndBoundCodesMatchOnlyTheirUser) {
         {"aB3dE6gH", "111111", R"({"result":0,"coins":500})"},
         {"aB3dE6gH", "111111", R"({"result":2,"coins":0})"},
         {"fb_99", "111111", R"({"result":0,"coins":500})"},
+        {"a+b@x.org", "111111", R"({"result":0,"coins":500})"},
+        {"a+b@x.org", "111111", R"({"result":2,"coins":0})"},
         {"aB3dE6gH", "999999", R"({"result":1,"coins":0})"},
         {"aB3dE6gH", "222222", R"({"result":3,"coins":0})"},
         {"bound@farm.com", "222222", R"({"result":0,"coins":800})"},

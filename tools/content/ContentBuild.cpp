@@ -416,6 +416,14 @@ struct Builder {
         ReadInventory(src / "sprites/localasset.json", crops, world, titles, result.errors);
         ReadInventory(src / "sprites/crop1Atlas.json", crops, world, cropSprites, result.errors);
         ReadInventory(src / "sprites/tiles1.json", crops, world, tiles, result.errors);
+        // The built-in button atlas must list the buttons the game's panels name.
+        if (fs::exists(src / "sprites/atlasButton.json")) {
+            std::vector<Sprite> buttons;
+            ReadInventory(src / "sprites/atlasButton.json", crops, world, buttons, result.errors);
+            for (const char* needed : {"绿色按钮-通用", "灰色按钮"})
+                if (std::none_of(buttons.begin(), buttons.end(), [&](const Sprite& b) { return b.name == needed; }))
+                    Error(std::string("sprites/atlasButton.json lacks the button ") + needed);
+        }
         Placeholders(titles);
         Placeholders(cropSprites);
         Placeholders(tiles);

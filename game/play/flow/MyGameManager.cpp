@@ -18,6 +18,7 @@
 #include "game/play/rules/StreakBonus.h"
 #include "game/services/AdjustManager.h"
 #include "game/shop/ADManager.h"
+#include "game/events/GiftCodePanel.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/LosePanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
@@ -35,7 +36,6 @@
 #include "game/play/rules/BallBasket.h"
 #include "game/ui/FlowPanels.h"
 #include "game/core/data/Date.h"
-#include "game/events/EventQueue.h"
 #include "game/events/GiftCodePanel.h"
 #include "game/farm/BarnPanel.h"
 #include "game/services/AudioManager.h"
@@ -67,6 +67,8 @@ int MyGameManager::GetBallCardMatchValue() {
 }
 
 void MyGameManager::CancelGiftCodeRequest() {
+    StopRoutine(giftCodeRoutine);
+    giftCodeRoutine = {};
     if (!giftCodeRequest) return;
     giftCodeRequest->Abort();
     giftCodeRequest.reset();
@@ -275,29 +277,7 @@ void MyGameManager::ChallengeLevelBtnClick() {
     levels->currentLevel = randomlevel;
 }
 
-void MyGameManager::Start() { MyDeepLinkActivated(); }
-
-void MyGameManager::MyDeepLinkActivated() {
-    const std::string data = std::move(launchData);
-    launchData.clear();
-    // The query's "gift_code" value; only six decimal digits are a code.
-    size_t at = 0;
-    while (at < data.size()) {
-        size_t end = data.find('&', at);
-        if (end == std::string::npos) end = data.size();
-        const std::string pair = data.substr(at, end - at);
-        at = end + 1;
-        const size_t eq = pair.find('=');
-        if (eq == std::string::npos || pair.substr(0, eq) != "gift_code") continue;
-        const std::string code = pair.substr(eq + 1);
-        bool digits = code.size() == 6;
-        for (char c : code) digits = digits && c >= '0' && c <= '9';
-        if (digits) {
-            giftCode = code;
-            isGiftCode = true;
-        }
-    }
-}
+void MyGameManager::Start() {}
 
 void MyGameManager::OnApplicationPause(bool paused) {
     auto ui = MyUIManager::GetInstance();
@@ -314,15 +294,9 @@ void MyGameManager::OnApplicationPause(bool paused) {
             BarnPanel::ShowPanel();
         }
     }
+    // The launch link is read again; a gift code in it queues the gift-code entry.
     MyDeepLinkActivated();
-    if (isGiftCode) {
-        isGiftCode = false;
-        EventQueue::AddLast([] {
-            SetPanel::GiftCodeBtnClick();
-            GiftCodePanel::giftCodeState = GiftCodeState::Wait;
-        });
-        if (EventQueue::Count() == 1) EventQueue::Dequeue();
-    }
+    if (isGiftCode) QueueGiftCodeStep();
 }
 
 void MyGameManager::NextNoThreeStarLevel() {
@@ -391,6 +365,9 @@ void MyGameManager::BackBtn() {
         end->HideEndPanel();
     } else if (panel == PanelState::entrancePanel) {
         if (!isRandomDaoJuing) EntrancePanel::GetInstance()->CloseBtnClick();
+    } else if (panel == GiftCodePanel::PanelID) {
+        if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
+            gift->CloseBtnClick();
     }
 }
 

@@ -85,18 +85,22 @@ public:
     // Reload of the main scene after a cloud-save download.
     eng::Routine ReloadScene();
 
-    // The launch link's data query, as the platform hands it over.
-    std::string launchData;
-    bool isGiftCode = false;  // a gift code arrived through the link
-    std::string giftCode;     // that code
-    // Reads the launch link: a "gift_code" of exactly six digits is taken;
-    // the data is cleared either way.
-    void MyDeepLinkActivated();
-
     // The gift-code request while it runs.
     std::shared_ptr<eng::HttpRequest> giftCodeRequest;
-    // Aborts and drops the gift-code request.
+    // Aborts and drops the gift-code request; its routine stops and reports nothing.
     void CancelGiftCodeRequest();
+    // A launch link brought a gift code that the popup queue must still open.
+    bool isGiftCode = false;
+    // Sends the code to the game server and hands the answer to the gift-code
+    // panel; gives up after 15 s (game/events/GiftCodeRequest.cpp).
+    void UseGift_Code(const std::string& userName, const std::string& giftCode);
+    // Reads the launch intent's query once (cleared when it parses).
+    void MyDeepLinkActivated();
+    // Takes a gift code of six digits from a link's query; false when the
+    // query does not pair up into distinct keys and values.
+    bool FunctionByLinkActivated(const std::string& query);
+    // The scene's start: localization, then the launch link.
+    void GameFlowStart();
 
     static void Declare(eng::Methods<MyGameManager> m) {
         m.Call("StartCardAccount", &MyGameManager::StartCardAccount);
@@ -111,6 +115,11 @@ public:
 
 private:
     static eng::Ref<MyGameManager> instance;
+    eng::RoutineHandle giftCodeRoutine;
+    eng::Routine GiftCodeRoutine(std::string userName, std::string giftCode);
+    // Appends the step that opens the panel on the link's code, and starts
+    // the queue when that step is its only entry.
+    void QueueGiftCodeStep();
 };
 
 }  // namespace game

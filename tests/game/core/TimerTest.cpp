@@ -142,11 +142,13 @@ TEST_F(TimerWorld, GiftCodeTimerRestsAt16OutsideTheWait) {
 }
 
 TEST_F(TimerWorld, AWaitPastFifteenSecondsWithTheRequestOutTimesOut) {
-    auto request = eng::HttpRequest::Get("http://127.0.0.1:9/gift");
-    game::MyGameManager::GetInstance()->giftCodeRequest = request;
+    // The waiting view sends the link's code; the server holds its answer back.
+    world.Server().Route("GET", "/cgi-bin/quillbrook_farm/gift_store/gift_store.py", {200, "{}", 60});
     auto panel = ui->giftCodePanel();
-    panel->GiftCodePanelActive(true);
+    GiftCodePanel::deepLinkGiftCode = "123456";
     GiftCodePanel::giftCodeState = GiftCodeState::Wait;
+    panel->GiftCodePanelActive(true);
+    ASSERT_NE(game::MyGameManager::GetInstance()->giftCodeRequest, nullptr);
     timer->giftCodeTimer = 15.5f;
     Tick();
     EXPECT_EQ(game::MyGameManager::GetInstance()->giftCodeRequest, nullptr);

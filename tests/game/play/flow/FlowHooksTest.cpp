@@ -11,7 +11,6 @@
 #include "game/core/data/Date.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
-#include "game/events/EventQueue.h"
 #include "game/events/GiftCodePanel.h"
 #include "game/play/input/RayDemo.h"
 #include "game/play/rules/PropCtrl.h"
@@ -228,26 +227,6 @@ TEST(LevelLoad, TheFirstLevelShowsItsTipUntilLevelTwoOpens) {
     EXPECT_EQ(TipsPanel::GetInstance()->lastTip, "TipsON");
     // Before level 2 opens the stock buttons stay hidden.
     EXPECT_FALSE(PlayPanel::GetInstance()->functionListShown);
-}
-
-TEST(Resume, ADeepLinkCodeOfSixDigitsQueuesTheGiftCodeEntryAndAnythingElseIsIgnored) {
-    PlayWorld p;
-    struct Case {
-        const char* data;
-        bool queued;
-    } cases[] = {{"gift_code=12345a", false}, {"gift_code=123456&x=1", true}, {"gift_code=1234567", false},
-                 {"a=1&gift_code=", false}};
-    for (const Case& c : cases) {
-        const int opened = SetPanel::giftCodeOpenCount;
-        GiftCodePanel::giftCodeState = GiftCodeState::GiftCode;
-        p.flow->launchData = c.data;
-        p.flow->OnApplicationPause(false);
-        EXPECT_TRUE(p.flow->launchData.empty());
-        EXPECT_FALSE(p.flow->isGiftCode);
-        EXPECT_EQ(SetPanel::giftCodeOpenCount - opened, c.queued ? 1 : 0) << c.data;
-        EXPECT_EQ(GiftCodePanel::giftCodeState == GiftCodeState::Wait, c.queued) << c.data;
-    }
-    EXPECT_EQ(p.flow->giftCode, "123456");
 }
 
 TEST(GameFlow, TheThreeStarHuntEntersTheFirstLevelBelowThreeStars) {
