@@ -30,6 +30,18 @@ namespace {
 
 StreakBonus* Streak() { return LevelManager::getinstance()->streakBonus.Get(); }
 
+// The next coin of the big pool, stopped, shown and placed at pos; null when the pool is empty.
+eng::Ref<eng::SpriteRenderer> TakeCoinAt(ObjAnimCtrl* objs, const eng::Vector3& pos) {
+    eng::Ref<eng::SpriteRenderer> coin(objs->TakeBigMoney());
+    if (!coin) return coin;
+    eng::Tweens::KillTarget(coin->GetTransform());
+    eng::Tweens::KillTarget(coin);
+    coin->GetGameObject()->SetActive(true);
+    coin->color = eng::Color::White();
+    coin->GetTransform()->SetPosition(pos);
+    return coin;
+}
+
 float Fast(bool speedUp) { return speedUp ? 5.f : 1.f; }
 
 void Sound(int i) { ANAManager::GetInstance()->PlayNativeHitsTaskAudio(i); }
@@ -177,14 +189,9 @@ void CardAnimCtrl::AwardMoneyAnim_new(AwardImages& awardImage, bool isDouble, bo
         const eng::Vector3 to = WorldOf(panel->moneyImage);
         eng::Sequence seq = eng::Tweens::NewSequence();
         for (int i = 0; i < count; ++i) {
-            eng::Ref<eng::SpriteRenderer> coin(objs->TakeBigMoney());
+            eng::Ref<eng::SpriteRenderer> coin = TakeCoinAt(objs, from);
             if (!coin) continue;
             eng::Transform* t = coin->GetTransform();
-            eng::Tweens::KillTarget(t);
-            eng::Tweens::KillTarget(coin);
-            coin->GetGameObject()->SetActive(true);
-            coin->color = eng::Color::White();
-            t->SetPosition(from);
             const float y0 = t->LocalPosition().y;
             const int dx = eng::Random::Range(-50, 50), dy = eng::Random::Range(-80, 50);
             eng::Tweens::LocalMove(t, t->LocalPosition() + eng::Vector3{static_cast<float>(dx), static_cast<float>(dy), 0},
@@ -338,14 +345,9 @@ void CardAnimCtrl::AwardCardMoney(Card* cardPtr) {
     const eng::Vector3 to = WorldOf(panel->rewardConisGo);
     eng::Sequence seq = eng::Tweens::NewSequence();
     for (int i = 0; i < count; ++i) {
-        eng::Ref<eng::SpriteRenderer> coin(objs->TakeBigMoney());
+        eng::Ref<eng::SpriteRenderer> coin = TakeCoinAt(objs, card->GetTransform()->Position());
         if (!coin) continue;
         eng::Transform* t = coin->GetTransform();
-        eng::Tweens::KillTarget(t);
-        eng::Tweens::KillTarget(coin);
-        coin->GetGameObject()->SetActive(true);
-        coin->color = eng::Color::White();
-        t->SetPosition(card->GetTransform()->Position());
         const float a = eng::Random::Range(0.f, 360.f) * 3.14159265f / 180.f;
         t->SetLocalPosition(t->LocalPosition() + eng::Vector3{-30.f * std::sin(a), 30.f * std::cos(a), 0});
         const float start = eng::Random::Range(0.f, 0.3f);

@@ -158,7 +158,7 @@ void StreakBonus::RaiseSuitMissions(int suit) const {
     }
 }
 
-void StreakBonus::ComboAndMarks() {
+void StreakBonus::StepCombo() {
     if (comboStack.empty()) comboStack.push(0);
     ANAManager* audio = ANAManager::GetInstance();
     int note = comboStack.top();
@@ -166,8 +166,11 @@ void StreakBonus::ComboAndMarks() {
     if (note >= notes) note = notes - 2;
     audio->PlayNativeGetCardAudio(note);
     audio->PlayNativeGetCardAudio(24);
-
     comboStack.push(comboStack.top() + 1);
+}
+
+void StreakBonus::ComboAndMarks() {
+    StepCombo();
     if (comboStack.top() == 1) {
         mark.push(100);
         curMarkStack.push(100);
@@ -252,14 +255,7 @@ void StreakBonus::RewardHitClickHandle(Card* card) {
     CardAnimCtrl::GetInstance()->AwardCardMoney(card);
     card->rewardLevel = 0;
     if (card->rewardIm) card->rewardIm->GetGameObject()->SetActive(false);
-    if (comboStack.empty()) comboStack.push(0);
-    ANAManager* audio = ANAManager::GetInstance();
-    int note = comboStack.top();
-    const int notes = audio->getCardSoundList.Count();
-    if (note >= notes) note = notes - 2;
-    audio->PlayNativeGetCardAudio(note);
-    audio->PlayNativeGetCardAudio(24);
-    comboStack.push(comboStack.top() + 1);
+    StepCombo();
 }
 
 void StreakBonus::InitAllHits() {

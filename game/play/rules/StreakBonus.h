@@ -159,6 +159,8 @@ private:
     // The streak hit counts on this level (the tutorial levels wait for the next one to open).
     bool HitCounts() const;
     void RaiseSuitMissions(int suit) const;
+    // The combo's note for this card, then the combo grows by one.
+    void StepCombo();
     // Steps 2 to 4 of a hit: sounds, combo and marks.
     void ComboAndMarks();
     int FertileFieldLoseMoney() const;
