@@ -21,6 +21,9 @@
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/FlowPanels.h"
+#include "game/play/board/Card.h"
+#include "game/play/board/CardType.h"
+#include "game/play/flow/MyGameManager.h"
 
 namespace game {
 
@@ -138,8 +141,33 @@ bool PlayPanel::RevokeBtnClick() {
 }
 
 void PlayPanel::TestDataClear() {
+    MyGameManager* flow = MyGameManager::GetInstance();
+    flow->CheatValue = 0;
+    flow->AvoidValue = 0;
     Flip = 0;
+    W = 0;
+    A = 0;
+    C = 0;
     FlipStack = {};
+    FlipStack.push(0);
+}
+
+void PlayPanel::UpdateHAndT() {
+    Model* model = Model::GetInstance();
+    sweeperAndWildInHandCardCount = 0;
+    for (const auto& c : model->handCardList) {
+        if (!c) continue;
+        if (c->type == CardType::SweeperCard) sweeperAndWildInHandCardCount += 2;
+        if (c->type == CardType::WildCard) sweeperAndWildInHandCardCount += 1;
+    }
+    specialInTableCardCount = 0;
+    for (const auto& c : model->tableCard)
+        if (c && (CardCtrl::IsWildCard(*c) || CardCtrl::IsAddNCard(*c))) ++specialInTableCardCount;
+}
+
+void PlayPanel::IsCheat() {
+    MyGameManager* flow = MyGameManager::GetInstance();
+    flow->isCheat = !flow->isCheat;
 }
 
 void PlayPanel::ShowFunctionList() { eng::Log::Info("PlayPanel::ShowFunctionList"); }

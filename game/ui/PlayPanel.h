@@ -57,8 +57,22 @@ public:
     // Draws since the last played board card, and its value after every move.
     int Flip = 0;
     std::stack<int> FlipStack;
-    // The give-up count the deal steering reads.
+    // The give-up count the deal steering reads: levels given up or quit since
+    // the last win; kept across levels, not saved.
     int Fail = 0;
+    // Five-card packs bought and wild boosters played in this level.
+    int C = 0;
+    int W = 0;
+    // Wild and add-N cards on the table; 2 per sweeper and 1 per wild card in the stock.
+    int specialInTableCardCount = 0;
+    int sweeperAndWildInHandCardCount = 0;
+    // The rank and suit the last steered stock card had before it was steered.
+    int preRank = 0;
+    int preSuit = 0;
+    // Recounts the two card counts above.
+    void UpdateHAndT();
+    // Switches the draw steering off and on.
+    void IsCheat();
     // The owned stock of the wild card, undo and +5 boosters as decimal text,
     // their count badges and the coin prices shown instead when none is owned.
     std::string wildCardCountText, revokeCountText, add5CountText;
@@ -90,7 +104,7 @@ public:
     // The undo button's tap: refusals, the price, then pay and undo, or the
     // coin offer. True when an undo ran.
     bool RevokeBtnClick();
-    // Resets the steering counters of the level.
+    // Resets the steering counters of the level (Fail survives).
     void TestDataClear();
     // Sizes the streak task bar for the current award type.
     void SetTaskLength();

@@ -59,13 +59,6 @@ void MyGameManager::OnDestroy() {
     if (instance == this) instance.Reset();
 }
 
-int MyGameManager::GetBallCardMatchValue() {
-    // A value drawn from the whole deck: the suit index first, then the rank index.
-    const int suit = eng::Random::Range(0, 4);
-    const int rank = eng::Random::Range(0, 13);
-    return suit * 13 + rank;
-}
-
 void MyGameManager::CancelGiftCodeRequest() {
     StopRoutine(giftCodeRoutine);
     giftCodeRoutine = {};
@@ -277,7 +270,7 @@ void MyGameManager::ChallengeLevelBtnClick() {
     levels->currentLevel = randomlevel;
 }
 
-void MyGameManager::Start() {}
+void MyGameManager::Start() { isCheat = true; }
 
 void MyGameManager::OnApplicationPause(bool paused) {
     auto ui = MyUIManager::GetInstance();

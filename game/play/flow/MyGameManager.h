@@ -3,8 +3,13 @@
 // reaction of each state, the win test and the win steps, the next level,
 // the valuing of the stock left at a win, giving up, the chain-lock loss test,
 // the back key and the per-frame step.
+#include <array>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/invoke/Methods.h"
@@ -68,16 +73,72 @@ public:
     void ChallengeLevelBtnClick();
     void CancelChallenge();
 
-    // Deal steering: the values of revealed and drawn cards. These are the
-    // steering's entry points; they leave the values as dealt.
-    void GameStartStrategy() {}
-    void SetMatchProbability(bool /*isFixedLevel*/) {}
-    void Cheat(Card* /*card*/) {}
-    void CheatValueHandle() {}
-    void ChangeMatchCard() {}
+    // ---- Deal steering (game/play/rules/DealSteering.cpp, DealChains.cpp) ----
+    // The values of cards the player has not seen yet: the first stock card,
+    // steered draws, re-valued uncovered cards and new ball cards.
 
+    // One step of a chain of plays, linked backwards. card is null for a step
+    // in which the chain's end card was spent on an ice layer.
+    class CardNode {
+    public:
+        CardNode(CardNode* previous, Card* card)
+            : previous(previous), card(card), count(previous ? previous->count + 1 : 1) {}
+        CardNode* previous;
+        Card* card;
+        int count;
+    };
+
+    float CheatValue = 0;  // the chance that the next drawn stock card is made playable
+    float AvoidValue = 0;  // zeroed at level set-up; nothing reads it
+    int T = 0;             // table cards without the wild and add-N cards
+    int H = 0;             // stock cards, plus 1 per wild and 2 per sweeper card in it
+    std::vector<int> tempList;      // playable ranks, in order of first finding
+    std::vector<int> tempSuitList;  // suits of free colour cards
+    // The level's match profile (thresholds of the fates); null: uncovered cards keep their values.
+    const std::array<int, 3>* matchProbability = nullptr;
+    int maxCombo = 0;
+    std::array<std::array<int, 3>, 3> matchProbabilitys{{{4, 8, 10}, {2, 5, 8}, {1, 3, 6}}};
+    std::array<int, 3> maxCombos{9, 7, 5};
+    std::array<int, 5> easyGames2{0, 1, 0, 1, 2};  // the profiles of the easy games after a come-back
+
+    // Chain steps live here until the next search's caller starts; chainSteps
+    // counts every step made.
+    std::deque<CardNode> cardNodes;
+    long long chainSteps = 0;
+    void ClearCardNodes() { cardNodes.clear(); }
+    CardNode* NewCardNode(CardNode* previous, Card* card);
+
+    void CheatValueHandle();
+    // Steers the first stock card, which is being drawn.
+    void Cheat();
+    void GetCanRemoveRankList();
+    void GameStartStrategy();
+    void SetMatchProbability(bool isFixedLevel);
+    void ChangeMatchCard();
     // A card value 0..51 for a new ball card.
     int GetBallCardMatchValue();
+    void Add5CardTipsHandle();
+    // The suits of a chain of count cards of one colour parity (suit mod 2),
+    // last card first; empty when none exists, nullopt with too few cards.
+    std::optional<std::vector<int>> IsSameSuitList(int count, int suit);
+    bool IsSameSuitList(Card* card, std::vector<Card*>& unChange, int count, std::vector<int>& list);
+    static std::string GetSuit(int suit);
+
+    // The chain search. The lists are worked in place and left as found.
+    CardNode* GetMatchList(std::vector<Card*>& matchCards, std::vector<Card*>& unChange, CardNode* node);
+    CardNode* GetNextList(std::vector<Card*>& unChange);
+    bool AddCard2CardNode(CardNode*& cardNode, Card* card, std::vector<Card*>& matchCards,
+                          std::unordered_set<Card*>& pairs);
+    template <class F>
+    static void ForeachCardNode(CardNode* cardNode, F&& nodeAction) {
+        for (CardNode* n = cardNode; n; n = n->previous) nodeAction(n);
+    }
+    static bool Match(const Card& card0, const Card& card1);
+    static void ActionChange(Card& card, bool isForward);
+    // Re-values card so that it matches anchor, through the value pool.
+    static void ChangeCardToMatch(Card& card, const Card& anchor);
+    // A table card the steering may count on: free, shown in view, not behind a mirror, its rope partner playable.
+    static bool IsSteeringCandidate(const Card& card);
 
     // The three-star hunt: enters the first level below three stars.
     void NextNoThreeStarLevel();

@@ -121,6 +121,7 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
                     card.GetTransform()->SetLocalPosition({0, 0, 0});
                 }
                 anim->GetCardAnim(&card);
+                ++panel->W;
                 MyGameManager::GetInstance()->CheatValueHandle();
                 CommonTail(card, false);
                 return true;
@@ -130,7 +131,7 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
             if (card.type != CardType::SweeperCard) anim->CanRemoveCardAnim();
             ++panel->Flip;
             panel->FlipStack.push(panel->Flip);
-            MyGameManager::GetInstance()->Cheat(&card);
+            MyGameManager::GetInstance()->Cheat();
             MyGameManager::GetInstance()->CheatValueHandle();
             if (!card.isOpened && card.type != CardType::WildCard) {
                 model.CheckCanRemoveCard(&card, false);

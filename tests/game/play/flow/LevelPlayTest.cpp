@@ -89,8 +89,10 @@ TEST(LevelPlay, TapsPlayMatchingCardsRefuseOthersDrawAndWinAtTheLastLanding) {
 
 TEST(LevelPlay, WithTheStockEmptyAndNoMoveLeftTheGameWaitsInPlay) {
     PlayWorld p;
-    p.Deal(LevelJson({{0, 0, 0, CardType::FixedCard, 9, 1}}, {{3, 4}}, 1));
+    // The first stock card is made playable at the deal: the 3 goes on the 2, then nothing goes.
+    p.Deal(LevelJson({{0, 0, 0, CardType::FixedCard, 9, 1}, {1, 400, 0, CardType::FixedCard, 2, 1}}, {{3, 4}}, 1));
     EXPECT_TRUE(p.model->handCardList.Empty());
+    p.TapAndSettle(p.Card(1));
     p.TapAndSettle(p.Card(0));
     p.world.RunFor(2);
     EXPECT_EQ(p.flow->gameState, GameState::Gaming);

@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/core/Ctrl.h"
 #include "game/core/data/LevelDate.h"
+#include "game/core/data/PlayerInfo.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/Model.h"
@@ -89,6 +90,11 @@ public:
         progress->levelStarMark.Clear();
         for (int i = 0; i < 10; ++i) progress->levelStarMark.Add(i < 5 ? 0 : -1);
         world.Step();
+        // Dealt values stay: no draw steering and no easy games due. The
+        // steering tests switch these on.
+        flow->isCheat = false;
+        game::PlayerInfo::GetInstance()->EasyGameCount(0);
+        game::PlayerInfo::GetInstance()->IsTodayFirstGame(false);
     }
 
     bool Enter(const std::string& json, int level = 5) { return game::LevelStart::EnterWithText(level, json); }

@@ -114,7 +114,7 @@ TEST(Undo, EachMoveKindRoundTripsThroughTheUndoButton) {
                     {2, 400, 0, CardType::FixedCard, 11, 3}},
                    {{3, 4}, {7, 4}}, 2),
          1},
-        {"ball card", WithBalls(LevelJson({{0, 0, 0, CardType::FixedCard, 9, 1}}, {{3, 4}, {7, 4}}, 2)), 100},
+        {"ball card", WithBalls(LevelJson({{0, 0, 0, CardType::FixedCard, 2, 1}}, {{3, 4}, {7, 4}}, 2)), 100},
         {"tied pair",
          LevelJson({{0, -200, 0, CardType::FixedCard, 4, 2}, {1, 200, 0, CardType::FixedCard, 10, 1},
                     {2, 0, 300, CardType::FixedCard, 12, 3}},

@@ -241,7 +241,8 @@ TEST(ObstacleMirrors, ReflectionsBreakAndRandomValue) {
 TEST(ObstacleIce, ThrowsTakeLayersOffAndThreeLayersTakeThreeHits) {
     PlayWorld p;
     // The ice card straight above the waste (steep) with three layers; the stock 3, 4, 2, 6.
-    p.Deal(LevelJson({{0, 150, 250, CardType::IceCard, 3, 0}, {1, -600, 250, CardType::FixedCard, 10, 2}},
+    // The other card is a 2, so the first stock card already matches and stays.
+    p.Deal(LevelJson({{0, 150, 250, CardType::IceCard, 3, 0}, {1, -600, 250, CardType::FixedCard, 2, 2}},
                      {{3, 4}, {4, 4}, {2, 1}, {6, 3}}, 4));
     Card* ice = p.Card(0);
     ice->rank = 4;
