@@ -69,6 +69,9 @@ TEST(CheatValue, FollowsBandBoardDrawsAndExtras) {
         {"high band highest", 61, 10, 0, 4, 0, 5, 1, 1, 5, 9, 0.76f},
         {"low loose no draw", 30, 10, 0, 9, 0, 0, 0, 0, 0, 0, 0.f},
         {"high tight no draw", 61, 10, 0, 4, 0, 0, 0, 0, 0, 0, 0.1f},
+        {"low loose, many draws", 30, 10, 0, 9, 0, 7, 0, 0, 0, 0, 0.4f},
+        {"high loose, many draws", 61, 10, 0, 9, 0, 7, 0, 0, 0, 0, 0.3f},
+        {"high loose no draw", 61, 10, 0, 9, 0, 0, 0, 0, 0, 0, 0.f},
         {"T 8 / H 5 is tight", 30, 8, 0, 5, 0, 1, 0, 0, 0, 0, 0.3f},
         {"T 7 / H 6 is loose", 30, 8, 1, 5, 1, 1, 0, 0, 0, 0, 0.1f},
     };
