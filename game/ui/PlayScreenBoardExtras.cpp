@@ -145,7 +145,7 @@ void AddBoardExtraSprites(eng::SpriteAtlas& atlas) {
 
 BallBasket* BuildBallBasket(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
     // Built inactive so that the basket wakes with its parts in place.
-    auto go = Node("BallBasket", hud, {-760, -140, 0});
+    auto go = Node("BallBasket", hud, {-730, -140, 0});
     go->SetActive(false);
     auto basket = go->AddComponent<BallBasket>();
     basket->cg = go->AddComponent<eng::CanvasGroup>();
@@ -156,7 +156,7 @@ BallBasket* BuildBallBasket(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
     basket->basketRt = body->GetTransform();
     body->AddComponent<eng::BoxCollider2D>()->size = {280, 120};
     auto tilt0 = Node("force0", body.Get(), {0, 0, 0});
-    keep(Picture("body", tilt0.Get(), atlas, kBasketBody, {0, 0, 0}, 14));
+    keep(Picture("body", tilt0.Get(), atlas, kBasketBody, {0, 0, 0}, 0));
     basket->ballForceRts.push_back(tilt0->GetTransform());
     for (int row = 0; row < 2; ++row) {
         auto part = Node("force" + std::to_string(row + 1), body.Get(), {0, 170.f + 140.f * static_cast<float>(row), 0});
@@ -165,7 +165,8 @@ BallBasket* BuildBallBasket(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
             const int i = row * 3 + col;
             auto ball = Node("ball" + std::to_string(i), part.Get(), {-115.f + 115.f * static_cast<float>(col), 0, 0});
             basket->ballRts.push_back(ball->GetTransform());
-            auto image = Picture("ballIm", ball.Get(), atlas, kBall, {0, 0, 0}, 15);
+            // Drawn with the cards (order 0), before the card in its slot.
+            auto image = Picture("ballIm", ball.Get(), atlas, kBall, {0, 0, 0}, 0);
             keep(image);
             basket->ballImRts.push_back(image->GetTransform());
             auto slot = Node("ballCardPos", ball.Get(), {0, 0, 0});
@@ -228,7 +229,7 @@ void BuildBoardExtraHud(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
 
     // The ladder display at the top edge: the background with the ladder
     // picture and the counter, and the pass image waiting above the edge.
-    auto ladder = Node("ladder", hud, {0, 540, 0});
+    auto ladder = Node("ladder", hud, {45, 540, 0});
     panel->ladder = ladder;
     auto bg = Picture("ladderBg", ladder.Get(), atlas, kLadderBg, {0, 100, 0}, 30);
     panel->ladderBg = bg->GetGameObject();

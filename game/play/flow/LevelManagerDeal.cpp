@@ -86,12 +86,17 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
         for (auto* m : {&layout->rollCheckPoint, &layout->tree, &layout->rollCheckPointRightImage})
             if (*m) (*m)->SetActive(show);
     };
+    // Room for the basket: the board moves 200 board units to the right.
+    auto makeRoomForBasket = [layout] {
+        eng::Transform* t = layout->board->GetTransform();
+        t->SetLocalPosition({200 * t->LocalScale().x, 0, 0});
+    };
     if (levelModel == LevelModel::Normal) {
         const float width = static_cast<float>(model->GetCardLength(*model->board[0], 1));
         if (currentLevel >= 32 && layout->IsNeed2Roll(width, isBall)) levelModel = LevelModel::Roll;
         else {
             markers(false);
-            if (isBall && layout->board) layout->board->GetTransform()->SetLocalPosition({200, 0, 0});
+            if (isBall && layout->board) makeRoomForBasket();
         }
     }
     if (levelModel == LevelModel::Roll) {
@@ -105,7 +110,7 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
             documentLength += static_cast<float>(model->GetCardLength(*model->board[i], 1));
         layout->isLockNoMove = documentLength < 2000 && !layout->IsNeed2Roll(documentLength, isBall);
         if (isBall && layout->isLockNoMove && layout->board)
-            layout->board->GetTransform()->SetLocalPosition({200, 0, 0});
+            makeRoomForBasket();
         markers(!layout->isLockNoMove);
         SetOtherFieldCardPos();
         layout->Move();

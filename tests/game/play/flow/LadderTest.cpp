@@ -75,6 +75,8 @@ TEST(Ladder, TheTwoOneZeroPath) {
     EXPECT_TRUE(PlayPanel::GetInstance()->ladder->ActiveSelf());
     EXPECT_EQ(Counter(), "梯子-计数2");
     EXPECT_EQ(p.levels->ladderLastLevelCount, 3);
+    for (int n = 0; n <= 9; ++n) EXPECT_TRUE(p.model->atlasPlayPanelUI->Has("梯子-计数" + std::to_string(n))) << n;
+    for (int n = 0; n <= 2; ++n) EXPECT_TRUE(p.model->atlasPlayPanelUI->Has("奖励金币" + std::to_string(n))) << n;
     const float x0 = BoardX();
 
     // The counter drops when the ladder's flight ends, 1.4 s after the play.
