@@ -40,6 +40,7 @@ void InterfaceCtrl::VisitRefs(eng::RefVisitor& v) {
     v(ballBasket);
     v(gameBG);
     v(endPointImage);
+    v(preEndPointImage);
 }
 
 }  // namespace game

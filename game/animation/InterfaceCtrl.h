@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -27,6 +28,9 @@ public:
     eng::Ref<eng::Image> gameBG;  // the level background
     eng::Ref<eng::GameObject> endPointImage;  // the end-point marker of a moving chain-lock board
     bool isPanelMoving = false;  // the board scrolls
+    eng::Vector2 canvasSize{1920, 1080};        // the canvas in board units
+    float leftCheckPointLeftCardSpace = 0;      // the leftmost card's distance from the roll check point
+    eng::Ref<eng::GameObject> preEndPointImage;  // template of endPointImage
 
     // Hides the scroll markers.
     void InitState();
@@ -34,6 +38,11 @@ public:
     void Move();
     // The board object fits the canvas with this width (plus 400 with the ball basket).
     bool IsNeed2Roll(float width, bool isBall) const;
+    // Ladder levels: i = 1 slides the board one canvas width left over 1 s,
+    // i = -1 one width right over 0.5 s; isPanelMoving holds meanwhile.
+    void LadderPanelMove(int i);
+    // Places the board fields for the board mode (the reward level calls it).
+    void SetPanelTransform();
 
     void Awake() override;
     void OnDestroy() override;

@@ -81,6 +81,17 @@ public:
     // out over 0.2 s ending 0.2 s before the move does, then is destroyed.
     void objMove(int type, eng::Transform* t, eng::Vector2 pos, float time, float startTime, bool isDestory);
 
+    // ---- Ladders ----
+    // A played ladder card's picture goes to the counter; 1.4 s later the card
+    // leaves the ladder list and the pass check runs.
+    void GetLadderAnim(eng::GameObject* ladder, Card* card);
+    // The ladder background slides in (y -90) and the pass image out (y 100), 0.2 s each.
+    void LadderBgGetIn();
+    // With b and the pass image out of view: the background slides out, then the pass image in.
+    void LadderBgGetOut(bool b);
+    // The start arrow of a scrolling board.
+    void StartPointAnim(bool isBall);
+
     void Awake() override;
     void Start() override { FillPools(); }
     void OnDestroy() override;

@@ -26,6 +26,7 @@ void ANAManager::Awake() {
                              "Audio/36.mp3", "Audio/37.mp3", "Audio/38.mp3", "Audio/39.mp3"})
         ctrlSoundList.Add(*file ? pool->Load(file) : 0);
     mirrorBreak = pool->Load("Audio/mirrorBreak.mp3");
+    openDoor = pool->Load("Audio/openDoor.mp3");
     for (const char* file : {"Audio/100.mp3", "Audio/101.mp3"}) uiSoundList.Add(pool->Load(file));
 }
 
@@ -44,6 +45,7 @@ void ANAManager::OnApplicationQuit() {
     for (int id : ctrlSoundList)
         if (id > 0) pool->Unload(id);
     if (mirrorBreak > 0) pool->Unload(mirrorBreak);
+    if (openDoor > 0) pool->Unload(openDoor);
     for (int id : uiSoundList)
         if (id > 0) pool->Unload(id);
     pool->Release();
@@ -73,5 +75,11 @@ void ANAManager::RewardLevelGetCoin() {
     Play(one, 0);
 }
 void ANAManager::PlayNativeUIAudio(int FileID) { Play(uiSoundList, FileID); }
+void ANAManager::PlayUnlockAudio() {
+    ++unlockPlays;
+    eng::List<int> one;
+    one.Add(openDoor);
+    Play(one, 0);
+}
 
 }  // namespace game

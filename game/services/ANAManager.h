@@ -23,6 +23,8 @@ public:
     int rewardLevelGetCoin = 0;
     eng::List<int> uiSoundList;  // 0 panel close, 1 panel open
     int ctrlPlays = 0;             // control sounds asked for
+    int openDoor = 0;              // the door-unlock sound of a ladder pass
+    int unlockPlays = 0;           // door-unlock sounds asked for
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
@@ -31,6 +33,7 @@ public:
     void PlayNativeCtrlAudio(int FileID);
     void MirrorBreak();
     void PlayNativeUIAudio(int FileID);
+    void PlayUnlockAudio();
 
     void Awake() override;
     void OnDestroy() override;

@@ -5,10 +5,12 @@
 #include <stack>
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/ui/BarSlider.h"
 #include "game/ui/MyUIBase.h"
 
@@ -110,8 +112,21 @@ public:
     void SetTaskLength();
     // The end of the screen's closing: the bonus bar rewinds.
     void OutAnimComplete();
-    // The reward-coin counter shows n.
-    void UpdateRewardCoin(int n) { rewardCoinsShown = n; }
+    // The reward-coin counter shows n ("× n").
+    void UpdateRewardCoin(int n);
+    // The reward level's time: "mm:ss" of the seconds left, or "Unlimited" when untimed.
+    void UpdateRewardTime();
+    void SetRewardTimeColorRed(bool set);
+    // The ladder display: the counter shows "梯子-计数" + n; the background
+    // and the pass image slide; the leaves fall at a pass.
+    eng::Ref<eng::GameObject> ladder, ladderBg, ladderPassImage;
+    eng::Ref<eng::SpriteRenderer> ladderCount;
+    eng::Ref<eng::ParticleSystem> leavesPS;
+    // The reward level's time display and the texts of its two counters.
+    eng::Ref<eng::GameObject> rewardTimeGo;
+    eng::Ref<eng::Text> rewardTimeText, rewardCoinText;
+    // Starts the leaves effect unless it is already playing.
+    void PlayLeavesPS();
     // Slides the stock-card buttons in or out by their rules; only logs until they are built.
     void ShowFunctionList();
 
@@ -140,6 +155,14 @@ public:
         v(wildCardMoneyImage);
         v(revokePriceText);
         v(Add5PriceText);
+        v(ladder);
+        v(ladderBg);
+        v(ladderPassImage);
+        v(ladderCount);
+        v(leavesPS);
+        v(rewardTimeGo);
+        v(rewardTimeText);
+        v(rewardCoinText);
     }
 
 private:

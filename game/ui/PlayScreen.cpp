@@ -11,6 +11,7 @@
 #include "game/play/input/RayDemo.h"
 #include "game/play/rules/BallBasket.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/PlayScreenBoardExtras.h"
 #include "game/ui/PlayScreenObstacles.h"
 #include "game/ui/PlayScreenStreak.h"
 
@@ -45,6 +46,7 @@ void PlayScreen::Awake() {
         if (atlas->Has(n)) atlas->GetSprite(n)->pixelsPerUnit = 1;
     AddStreakSprites(*atlas);
     AddObstacleSprites(*atlas);
+    AddBoardExtraSprites(*atlas);
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
     auto board = eng::GameObject::Create("board", root);
@@ -53,11 +55,6 @@ void PlayScreen::Awake() {
     layout->board = board;
     layout->fields.clear();
     for (int i = 0; i < 4; ++i) layout->fields.push_back(eng::GameObject::Create("field" + std::to_string(i), board));
-    auto basketGo = Area("BallBasket", board.Get(), {-760, 0, 0});
-    auto basket = basketGo->AddComponent<BallBasket>();
-    for (int i = 0; i < 12; ++i)
-        basket->ballCardPoss.push_back(Area("ball", basketGo.Get(), {0, 300 - 55.f * static_cast<float>(i), 0}));
-    layout->ballBasket = basket;
 
     Model* model = Model::GetInstance();
     auto poolGo = eng::GameObject::Create("CardPool", layout->fields[0]);
@@ -90,6 +87,9 @@ void PlayScreen::Awake() {
     panel->revokeBtn = undo;
     BuildStreakHud(hud.Get(), *atlas);
     BuildObstacleTemplates(root, *atlas);
+    // The basket stays beside the board while the board scrolls: it lives on the HUD.
+    layout->ballBasket = BuildBallBasket(hud.Get(), *atlas);
+    BuildBoardExtraHud(hud.Get(), *atlas);
 
     root->AddComponent<RayDemo>();
 }

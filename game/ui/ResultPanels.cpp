@@ -50,7 +50,10 @@ void LosePanel::OnDestroy() {
     if (instance == this) instance.Reset();
 }
 
-void LosePanel::LoseHideObject() { SetPanel::isOnSettingPanel = true; }
+void LosePanel::LoseHideObject() {
+    SetPanel::isOnSettingPanel = true;
+    if (LevelManager* levels = LevelManager::getinstance(); levels->levelModel == LevelModel::Ladder) levels->LadderHide(false);
+}
 
 void LosePanel::ShowLosePanel() {
     isShowing = true;

@@ -1,5 +1,7 @@
 #include "game/play/flow/AutoPlay.h"
 
+#include "game/core/data/LevelDate.h"
+
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
@@ -74,6 +76,13 @@ void AutoPlay::Update() {
         entered = true;
         // The same level deals the same way on every run.
         eng::Random::InitState(static_cast<uint64_t>(level));
+        // A level not yet won is entered as the newest open level on a first try,
+        // so that its first-try extras (the ball basket) are dealt.
+        LevelDate* progress = LevelDate::GetInstance();
+        if (level >= 1 && level <= progress->levelStarMark.Count() && progress->levelStarMark[level - 1] < 1) {
+            progress->levelStarMark[level - 1] = 0;
+            progress->firstTry = true;
+        }
         if (!LevelStart::Enter(level)) {
             failed = true;
             result = "lose";

@@ -125,6 +125,13 @@ void LevelManager::InitLevelObj(bool isFixed) {
     panel->functionListShown = !reward && (currentLevel != 1 || mark(1) >= 0);
     if (panel->revokeBtn) panel->revokeBtn->SetActive(false);
     panel->upgradeBarShown = !reward;
+    // The reward level's coin and time displays.
+    if (panel->rewardConisGo) panel->rewardConisGo->SetActive(reward);
+    if (panel->rewardTimeGo) panel->rewardTimeGo->SetActive(reward);
+    if (reward) {
+        panel->UpdateRewardCoin(0);
+        panel->UpdateRewardTime();
+    }
     // Taps on the board wait for the first draw.
     SetPanel::isOnSettingPanel = true;
     CardAnimCtrl::GetInstance()->LicensingAnimGetready();
@@ -157,6 +164,7 @@ void LevelManager::InitLevelObj(bool isFixed) {
 
 void LevelManager::Clear() {
     if (streakBonus) streakBonus->Clear();
+    LadderClear();
     ladderList.Clear();
     documentLength = 0;
     IsUseDaoJuClear();

@@ -67,11 +67,26 @@ public:
     void Clear();
     // A level button below three stars, drawn uniformly; -1 when there is none.
     int GetNoThreeStarLevel();
-    // The ladder pass check.
-    void CheckLadderPass() {}
-    // The ladder counters after an undo; they come with the ladders.
-    void CheckLadderCount(int /*listID*/) {}
-    void CheckLadderLevelBack(Card* /*card*/) {}
+    // ---- Ladder levels: one board list at a time ----
+    // Rebuilds ladderList from board list listNum and updates the counter.
+    void CheckLadderCount(int listNum);
+    // Passes to the next list once the active list has no ladder card left.
+    void CheckLadderPass();
+    // After an undo: back to the previous list.
+    void CheckLadderLevelBack(Card* card);
+    // true: the ladder background, counter and pass image show; false: they fade out.
+    void LadderHide(bool b);
+    // Level end: list 0 is active again and the ladder background slides in.
+    void LadderClear();
+    // The counter shows n ("梯子-计数" + n at native size); no such sprite leaves it.
+    void SetLadderCounter(int n);
+
+    // ---- The reward level: an endless board of face-up coin cards ----
+    int rewardLevelColumn = 0;  // columns generated so far
+    // Builds and starts the reward level.
+    void LoadRewardLevel();
+    // Adds columns while the board, scrolled by offestX, leaves room on the right.
+    void RollRewardLevelGenerateCardsOneGroup(float offestX);
 
     // The map holding a level: map 1 levels 1-190, map 2 191-390, map n from 3 on 250n-359 to 250n-110.
     static int GetMapNum(int level);
@@ -96,6 +111,10 @@ public:
     void OnDestroy() override;
 
 private:
+    void RewardLevelGenerateCards();
+    void RewardLevelGenerateCardsOneGroup();
+    // Whether the reward board has room for another column, the board scrolled by offestX.
+    bool RewardLevelHasRoom(float offestX) const;
     bool GiftRewardLimit() const;
     void InitStampPackCard();
     void InitLevelObj(bool isFixedLevel);

@@ -2,8 +2,13 @@
 // stock, the ropes, the draw order, the covers, the ball basket and the set-up
 // of the board mode.
 #include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/math/Num.h"
 
 #include "game/animation/InterfaceCtrl.h"
+#include "game/animation/ObjAnimCtrl.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/Model.h"
@@ -12,6 +17,8 @@
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/BallBasket.h"
 #include "game/play/rules/CardCtrl.h"
+#include "game/play/rules/StreakBonus.h"
+#include "game/ui/PlayPanel.h"
 
 namespace game {
 
@@ -67,7 +74,11 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
         if (c && !c->upCardList.Empty()) c->tokenFactor = TokenFactor::Covered;
 
     isBall = firstTry && obj.GameSetting.ballCardCount > 0;
-    if (layout->ballBasket) layout->ballBasket->ShowBasket(isBall);
+    if (layout->ballBasket) {
+        layout->ballBasket->ShowBasket(isBall);
+        const float ticket = streakBonus ? streakBonus->ticket : 0.f;
+        if (isBall) layout->ballBasket->SetCoin(eng::num::TruncToInt(ticket) / 2);
+    }
 
     levelModel = obj.GameSetting.gameModel;
     if (layout->board) layout->board->GetTransform()->SetLocalPosition({0, 0, 0});
@@ -75,12 +86,17 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
         for (auto* m : {&layout->rollCheckPoint, &layout->tree, &layout->rollCheckPointRightImage})
             if (*m) (*m)->SetActive(show);
     };
+    // Room for the basket: the board moves 200 board units to the right.
+    auto makeRoomForBasket = [layout] {
+        eng::Transform* t = layout->board->GetTransform();
+        t->SetLocalPosition({200 * t->LocalScale().x, 0, 0});
+    };
     if (levelModel == LevelModel::Normal) {
         const float width = static_cast<float>(model->GetCardLength(*model->board[0], 1));
         if (currentLevel >= 32 && layout->IsNeed2Roll(width, isBall)) levelModel = LevelModel::Roll;
         else {
             markers(false);
-            if (isBall && layout->board) layout->board->GetTransform()->SetLocalPosition({200, 0, 0});
+            if (isBall && layout->board) makeRoomForBasket();
         }
     }
     if (levelModel == LevelModel::Roll) {
@@ -94,18 +110,27 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
             documentLength += static_cast<float>(model->GetCardLength(*model->board[i], 1));
         layout->isLockNoMove = documentLength < 2000 && !layout->IsNeed2Roll(documentLength, isBall);
         if (isBall && layout->isLockNoMove && layout->board)
-            layout->board->GetTransform()->SetLocalPosition({200, 0, 0});
+            makeRoomForBasket();
         markers(!layout->isLockNoMove);
         SetOtherFieldCardPos();
         layout->Move();
     } else if (levelModel == LevelModel::Ladder) {
         model->GetBoardListCount();
         layout->fieldHeight = static_cast<int>(lists.size()) * 1080;
+        CheckLadderCount(layout->currentListID);
         markers(false);
-        ladderLastLevelCount = 0;
-        for (const auto& l : lists)
-            if (!l.CardList.empty()) ++ladderLastLevelCount;
+        LadderHide(true);
+        ObjAnimCtrl::GetInstance()->LadderBgGetIn();
+        ladderLastLevelCount = model->BoardListCount;
     }
+    // A ladder level shows one list per canvas width, list i at i widths.
+    for (size_t i = 0; i < layout->fields.size(); ++i)
+        if (eng::GameObject* field = layout->fields[i].Get()) {
+            eng::Vector3 at = field->GetTransform()->LocalPosition();
+            at.x = levelModel == LevelModel::Ladder ? static_cast<float>(i) * layout->canvasSize.x : 0.f;
+            field->GetTransform()->SetLocalPosition(at);
+        }
+    if (PlayPanel* panel = PlayPanel::GetInstance(); panel->ladder) panel->ladder->SetActive(levelModel == LevelModel::Ladder);
 
     CardCtrl* cardCtrl = CardCtrl::GetInstance();
     cardCtrl->theLeftestCardOnTable = CardCtrl::GetTheLeftestCardOnBoard(model->tableCard, false);
@@ -113,11 +138,17 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
     MyGameManager::GetInstance()->GameStartStrategy();
 
     if (firstTry && layout->ballBasket) {
+        // Only the balls the basket has get a card; the rest of the file's ball cards are dropped.
         const auto& balls = obj.GameDocuments.BallCardList;
+        const int slots = static_cast<int>(layout->ballBasket->ballCardPoss.size());
+        const int wanted = std::max(obj.GameSetting.ballCardCount, static_cast<int>(balls.size()));
+        if (wanted > slots)
+            eng::Log::Warning("LevelManager: the basket has " + std::to_string(slots) + " balls; " +
+                              std::to_string(wanted - slots) + " ball cards of the level are dropped");
         int i = 0;
-        for (; i < static_cast<int>(balls.size()); ++i) model->GenerateBallCard(i, balls[static_cast<size_t>(i)].rank,
-                                                                                balls[static_cast<size_t>(i)].suit, false);
-        for (; i < obj.GameSetting.ballCardCount; ++i) model->GenerateBallCard(i, 0, 0, true);
+        for (; i < static_cast<int>(balls.size()) && i < slots; ++i)
+            model->GenerateBallCard(i, balls[static_cast<size_t>(i)].rank, balls[static_cast<size_t>(i)].suit, false);
+        for (; i < obj.GameSetting.ballCardCount && i < slots; ++i) model->GenerateBallCard(i, 0, 0, true);
     }
 }
 

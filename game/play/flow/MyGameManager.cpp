@@ -169,6 +169,7 @@ void MyGameManager::JudgeIsWin() {
         DelayManager::DelayCallBack(1.f, [marker] { if (marker) eng::Destroy(marker); }, marker);
         layout->endPointImage.Reset();
     }
+    if (levels->levelModel == LevelModel::Ladder) levels->LadderHide(false);
     if (!isFertileFieldMode) {
         if (levels->currentLevel == 1) panel->HideTips1();
         if (!isChallenge) {

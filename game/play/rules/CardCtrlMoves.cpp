@@ -271,8 +271,10 @@ void CardCtrl::CommonTail(Card& card, bool pair) {
     if (card.GetGameObject()->Tag() != "DoubleRandomWildCard") card.GetGameObject()->SetTag("RemoveCard");
     panel->ShowRevokeBtn();
     if (LevelManager::getinstance()->levelModel == LevelModel::Ladder && card.listID >= 0 &&
-        card.listID < model.board.Count())
+        card.listID < model.board.Count()) {
         model.board[card.listID]->Remove(keep);
+        if (card.isLadder) ObstacleCardCtrl::GetInstance()->LadderCardRemove(&card);
+    }
     flow->findCard = false;
 }
 

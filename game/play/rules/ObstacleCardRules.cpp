@@ -174,15 +174,14 @@ void ObstacleCardCtrl::LadderCardRemove(Card* card) {
                                                 : eng::GameObject::Create("ladder", panel->GetGameObject());
     image->GetTransform()->SetPosition(card->GetTransform()->Position());
     image->GetTransform()->SetSiblingIndex(7);
-    // The flight to the counter comes with the ladder animations; until then
-    // the ladder is counted at once.
-    eng::Destroy(image.Get());
-    RemoveLadderFromList(card);
+    ObjAnimCtrl::GetInstance()->GetLadderAnim(image.Get(), card);
 }
 
 void ObstacleCardCtrl::RemoveLadderFromList(Card* card) {
     if (!card || !card->isLadder) return;
-    LevelManager::getinstance()->ladderList.Remove(eng::Ref<Card>(card));
+    LevelManager* levels = LevelManager::getinstance();
+    levels->ladderList.Remove(eng::Ref<Card>(card));
+    levels->SetLadderCounter(levels->ladderList.Count());
 }
 
 }  // namespace game
