@@ -224,9 +224,10 @@ TEST(BallBasket, RandomRanksAvoidHeldRanksAndHidingLeavesTheCardsAlone) {
 }
 
 TEST(BallBasket, BallLevelsPlayedThroughTaps) {
-    // Open card 3 after the first draw; ball 0 holds a 4 (plays), ball 1 a 10 (does not).
+    // Open card 3 after the first draw (playable on the board's 2, so the deal keeps it);
+    // ball 0 holds a 4 (plays), ball 1 a 10 (does not).
     const std::string level =
-        WithBalls(LevelJson({{0, 0, 0, CardType::FixedCard, 9, 1}}, {{3, 4}, {7, 4}}, 2), {{4, 2}, {10, 3}}, 2);
+        WithBalls(LevelJson({{0, 0, 0, CardType::FixedCard, 2, 1}}, {{3, 4}, {7, 4}}, 2), {{4, 2}, {10, 3}}, 2);
     {
         SCOPED_TRACE("plays and undo");
         PlayWorld p;
@@ -261,7 +262,7 @@ TEST(BallBasket, BallLevelsPlayedThroughTaps) {
         LevelDate::GetInstance()->levelStarMark[0] = 1;
         PlayerInfo::GetInstance()->revokeCount = 5;
         LevelDate::GetInstance()->firstTry = true;
-        p.Deal(WithBalls(LevelJson({{0, 0, 0, CardType::FixedCard, 9, 1}}, {{3, 4}, {7, 4}}, 2), {{4, 2}}, 1));
+        p.Deal(WithBalls(LevelJson({{0, 0, 0, CardType::FixedCard, 2, 1}}, {{3, 4}, {7, 4}}, 2), {{4, 2}}, 1));
         BallBasket* b = Basket();
         p.TapAndSettle(b->cards[0].Get());
         EXPECT_FALSE(b->TakesTaps());
