@@ -90,6 +90,7 @@ void PlayScreen::Awake() {
     panel->revokeBtn = undo;
     BuildStreakHud(hud.Get(), *atlas);
     BuildObstacleTemplates(root, *atlas);
+    BuildRollMarkers(hud.Get(), *atlas);
 
     root->AddComponent<RayDemo>();
 }

@@ -69,6 +69,8 @@ public:
     int GetNoThreeStarLevel();
     // The ladder pass check.
     void CheckLadderPass() {}
+    // One more group of reward-level cards at the board offset; none until the reward board is built.
+    void RollRewardLevelGenerateCardsOneGroup(float /*offset*/) {}
     // The ladder counters after an undo; they come with the ladders.
     void CheckLadderCount(int /*listID*/) {}
     void CheckLadderLevelBack(Card* /*card*/) {}
