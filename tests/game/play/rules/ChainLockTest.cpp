@@ -3,6 +3,7 @@
 // loss, the layout of the closed small locks and the chain's ends.
 #include <gtest/gtest.h>
 
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/data/PlayerInfo.h"
@@ -315,4 +316,18 @@ TEST(SuitLock, AMatchingSuitIsSpentOnItsLockAndALaterOnePlaysTheCard) {
 
     p.TapAndSettle(p.Card(0));
     EXPECT_EQ(p.Open(), p.Card(0)) << "a heart now plays the card";
+}
+
+TEST(ChainLock, EveryLockPictureIsInThePlayPanelAtlas) {
+    PlayWorld p;
+    const eng::SpriteAtlas* atlas = p.model->atlasPlayPanelUI.Get();
+    ASSERT_TRUE(atlas);
+    std::vector<std::string> names;
+    for (int n = 1; n <= 4; ++n) names.push_back("特殊玩法-加锁-花色" + std::to_string(n));
+    for (int n = 1; n <= 13; ++n) names.push_back("特殊玩法-加锁-" + std::to_string(n));
+    for (int n = 1; n <= 2; ++n) names.push_back("特殊玩法-加锁-颜色" + std::to_string(n));
+    for (int n = 1; n <= 4; ++n) names.push_back("s" + std::to_string(n));
+    for (const auto& n : names) EXPECT_TRUE(atlas->Has(n)) << n;
+    EXPECT_TRUE(LockCtrl::GetInstance()->preLock && LockCtrl::GetInstance()->preSmallLock && LockCtrl::GetInstance()->lockHUICHEN);
+    EXPECT_TRUE(eng::Templates::Has("Obstacles/LockSuits"));
 }
