@@ -7,6 +7,7 @@
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/Model.h"
+#include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/CordLock.h"
 #include "game/play/rules/Lock.h"
@@ -63,6 +64,7 @@ void CardAnimCtrl::RemoveLockAnim(Card* cardPtr, Lock* lockPtr, SmallLock* slPtr
         card->cardState = CardState::none;
         LockCtrl::GetInstance()->EndCuttingLock();
         if (*dust) eng::Destroy(*dust);
+        MyGameManager::GetInstance()->JudgeIsWin();
         // The card lies flat as the waste top.
         eng::Transform* x = card->GetTransform();
         x->SetLocalRotation(eng::Quaternion::Identity());
