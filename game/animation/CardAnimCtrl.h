@@ -17,6 +17,8 @@
 namespace game {
 
 class Card;
+class Lock;
+class SmallLock;
 
 class CardAnimCtrl : public eng::Behaviour {
 public:
@@ -101,6 +103,9 @@ public:
     void CardSwingAnim(Card* card);
     // The open card is thrown at an ice or suit-locked card and spent.
     void RemoveIceCardAnim(Card* currentCard, Card* iceCard);
+    // The card cuts small lock sl of lock: it spins into the small lock, which
+    // breaks, and on to the waste pile; the cut counts for the card's whole second.
+    void RemoveLockAnim(Card* card, Lock* lock, SmallLock* sl);
 
     // ---- Streak awards (the award icons: [0] current, [1] next) ----
     using AwardImages = std::array<eng::Ref<eng::SpriteRenderer>, 2>;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "game/animation/CardAnimCtrl.h"
+#include "game/play/rules/LockCtrl.h"
 #include "game/animation/CardAnimTween.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
@@ -100,6 +101,7 @@ void CardAnimCtrl::FlipTableCardAtStart() {
         s += 0.35f / static_cast<float>(c);
         FlipCardAnim(card.Get(), 0.5f, s, true);
     }
+    LockCtrl::GetInstance()->IsBigLocksHide();
 }
 
 void CardAnimCtrl::EndOfDeal() {

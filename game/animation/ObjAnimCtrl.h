@@ -13,11 +13,14 @@
 #include "engine/math/Vector.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
 
 namespace game {
 
 class Card;
 class BarSlider;
+class Lock;
+class SmallLock;
 
 class ObjAnimCtrl : public eng::Behaviour {
 public:
@@ -80,6 +83,22 @@ public:
     // isDestory the object goes at the end: an object with an image fades it
     // out over 0.2 s ending 0.2 s before the move does, then is destroyed.
     void objMove(int type, eng::Transform* t, eng::Vector2 pos, float time, float startTime, bool isDestory);
+    // Fades every active image under obj: to 1 when b, else to endValue (then
+    // obj is deactivated unless isActive); obj is destroyed at the end when isDestroy.
+    void FadeImage(eng::GameObject* obj, bool b, float time, bool isDestroy, float endValue, bool isActive);
+
+    // ---- Chain locks and roll-board markers ----
+    eng::Sequence lockSequence;  // the running small-lock removal
+    // The cutting card has reached sl: the small lock fades and counts as open
+    // when the fade ends; a removal still running is completed first.
+    void RemoveLockAnim(Lock* lock, SmallLock* sl);
+    // The six chips of sl jump apart.
+    void LockChipAnim(SmallLock* sl);
+    // The undo of a cut: sl comes back and the chain closes up again.
+    void RevokeLockAnim(Lock* lock, SmallLock* sl);
+    // The tree and check points fade out and the end marker in, or the reverse.
+    void TreeShowOff();
+    void TreeShowOn();
 
     // ---- Ladders ----
     // A played ladder card's picture goes to the counter; 1.4 s later the card

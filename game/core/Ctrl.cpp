@@ -11,6 +11,7 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
+#include "game/play/rules/LockCtrl.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/services/ANAManager.h"
 #include "game/shop/ADManager.h"
@@ -64,6 +65,7 @@ void Ctrl::VisitRefs(eng::RefVisitor& v) {
     v(adManager);
     v(ANAManager);
     v(MyGameManager);
+    v(lockCtrl);
     v(eventSystem);
 }
 

@@ -20,6 +20,7 @@ class CropManager;
 class ADManager;
 class ANAManager;
 class MyGameManager;
+class LockCtrl;
 
 class Ctrl : public eng::Behaviour {
 public:
@@ -45,6 +46,7 @@ public:
     eng::Ref<ADManager> adManager;
     eng::Ref<game::ANAManager> ANAManager;
     eng::Ref<game::MyGameManager> MyGameManager;
+    eng::Ref<LockCtrl> lockCtrl;
     eng::Ref<eng::EventSystem> eventSystem;
 
     // Whether the UI event system is enabled: false blocks every tap at once.

@@ -29,6 +29,7 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/animation/ObjAnimCtrl.h"
+#include "game/play/rules/LockCtrl.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
@@ -98,6 +99,7 @@ void MainScene::Awake() {
     hub->interfaceCtrl = eng::Ref<InterfaceCtrl>(Make<InterfaceCtrl>("InterfaceCtrl"));
     hub->cardAnimCtrl = eng::Ref<CardAnimCtrl>(Make<CardAnimCtrl>("CardAnimCtrl"));
     Make<ObjAnimCtrl>("ObjAnimCtrl");
+    hub->lockCtrl = eng::Ref<LockCtrl>(Make<LockCtrl>("LockCtrl"));
     Make<PlayScreen>("PlayScreen");
     uiManager->playPanel = eng::Ref<PlayPanel>(PlayPanel::GetInstance());
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));

@@ -12,6 +12,8 @@ public:
     static void Show() { isShowing = true; }
     // The coin shop's video reward; only logs until the panel is built.
     void WatchAward() { eng::Log::Info("PurchasePanel::WatchAward"); }
+    // The 3:4 layout of the shop; nothing moves until the panel is built.
+    void SetPanelScale() {}
 };
 
 }  // namespace game

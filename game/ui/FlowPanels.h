@@ -21,6 +21,7 @@ class EntrancePanel : public eng::Behaviour {
 public:
     static EntrancePanel* GetInstance();
     enum class TicketState { normal = 0, freeTime = 1 };
+    static inline float adaptiveScaling = 1;  // shared scale of the dialog on tall screens
     bool isShowing = false;
     bool isStarted = false;  // its OK already started the level
     bool isTicketDiscount = false;  // the ad discount of the ticket runs

@@ -13,6 +13,10 @@ public:
     bool isActiving = false;
 
     void LOCKLOSE_PANEL_ACTIVE(bool b);
+    // The level is lost to a chain lock: the notice opens, once.
+    void LockLose() {
+        if (!isActiving) LOCKLOSE_PANEL_ACTIVE(true);
+    }
     // Back to the map: the screen closes.
     void BACK_TO_MAP() { LOCKLOSE_PANEL_ACTIVE(false); }
 

@@ -18,6 +18,7 @@
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/FlowPanels.h"
@@ -60,6 +61,7 @@ eng::Routine MapHubHidden(eng::Ref<PlayPanel> panel) {
 void PlayPanel::OpenForLevel() {
     GetGameObject()->SetActive(true);
     isActiving = true;
+    MyGameManager::GetInstance()->isOnPlayPanel = true;
     setPanelActive(playPanel, true, panelID);
     if (revokeBtn) revokeBtn->SetActive(false);
     isCanRevoke = false;
@@ -72,6 +74,7 @@ void PlayPanel::OpenForLevel() {
 void PlayPanel::Close() {
     const bool wasOpen = isActiving;
     isActiving = false;
+    MyGameManager::GetInstance()->isOnPlayPanel = false;
     // Leaving a level may show an interstitial; leaving does not wait for it.
     if (auto ads = Ctrl::GetInstance()->adManager; ads && wasOpen) ads->TryShowInterAD();
     OutAnimComplete();

@@ -95,6 +95,9 @@ public:
     void OpenForLevel();
     // Hides the screen when the level is left.
     void Close();
+    // The 3:4 and the wide-screen layouts of the HUD; nothing moves until the HUD's layout is built.
+    void Set3_4verresolution() {}
+    void Set10_16Overresolution() {}
     // The level was lost and the player goes back to the map: the HUD closes.
     void BACK_TO_MAP();
     // The undo button: it fades in (0.5 s) while the undo stack holds more

@@ -90,6 +90,7 @@ void PlayScreen::Awake() {
     // The basket stays beside the board while the board scrolls: it lives on the HUD.
     layout->ballBasket = BuildBallBasket(hud.Get(), *atlas);
     BuildBoardExtraHud(hud.Get(), *atlas);
+    BuildRollMarkers(hud.Get(), *atlas);
 
     root->AddComponent<RayDemo>();
 }

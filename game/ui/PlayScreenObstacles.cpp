@@ -10,11 +10,19 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/animation/InterfaceCtrl.h"
 #include "game/play/board/Model.h"
+#include "game/play/rules/Lock.h"
+#include "game/play/rules/LockCtrl.h"
+#include "game/play/rules/LockHeadTail.h"
+#include "game/play/rules/LockSuits.h"
 #include "game/play/rules/Boom.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/CordLock.h"
@@ -76,6 +84,12 @@ std::vector<std::string> ObstacleSpriteNames() {
                           kMirrorShards, kIcePiece, kIceChip, kRopeBand, kLockOpen, kLockClosed, kLadderSprite})
         names.push_back(n);
     for (int i = 0; i < 4; ++i) names.push_back(kMirrorCrack + std::to_string(i));
+    for (int n = 1; n <= 4; ++n) names.push_back("特殊玩法-加锁-花色" + std::to_string(n));
+    for (int n = 1; n <= 13; ++n) names.push_back("特殊玩法-加锁-" + std::to_string(n));
+    for (int n = 1; n <= 2; ++n) names.push_back("特殊玩法-加锁-颜色" + std::to_string(n));
+    for (const char* n : {kLockChain, kLockHead, kLockTail, kSmallLockBody, kLockChip, kLockDust, kCloudSprite,
+                          kTreeSprite, kRealTreeSprite, kCheckPointSprite, kCheckPointRightSprite, kEndPointSprite})
+        names.push_back(n);
     return names;
 }
 
@@ -98,6 +112,22 @@ void AddObstacleSprites(eng::SpriteAtlas& atlas) {
     AddFlat(atlas, kLockOpen, 36, 36, {90, 190, 80, 255}, {40, 110, 40, 255}, 4);
     AddFlat(atlas, kLockClosed, 36, 36, {200, 160, 40, 255}, {120, 90, 20, 255}, 4);
     AddFlat(atlas, kLadderSprite, 50, 90, {170, 120, 60, 255}, {110, 70, 30, 255}, 4);
+    for (int n = 1; n <= 4; ++n) AddPicture(atlas, "特殊玩法-加锁-花色" + std::to_string(n), "s" + std::to_string(n));
+    for (int n = 1; n <= 13; ++n) AddPicture(atlas, "特殊玩法-加锁-" + std::to_string(n), "b" + std::to_string(n));
+    AddFlat(atlas, "特殊玩法-加锁-颜色1", 34, 34, {210, 40, 40, 255}, {140, 20, 20, 255}, 4);
+    AddFlat(atlas, "特殊玩法-加锁-颜色2", 34, 34, {40, 40, 40, 255}, {10, 10, 10, 255}, 4);
+    AddFlat(atlas, kLockChain, 16, 520, {150, 150, 160, 255}, {90, 90, 100, 255}, 3);
+    AddFlat(atlas, kLockHead, 70, 40, {120, 120, 135, 255}, {70, 70, 80, 255}, 4);
+    AddFlat(atlas, kLockTail, 70, 40, {120, 120, 135, 255}, {70, 70, 80, 255}, 4);
+    AddFlat(atlas, kSmallLockBody, 84, 88, {215, 170, 60, 255}, {140, 100, 30, 255}, 5);
+    AddFlat(atlas, kLockChip, 22, 22, {215, 170, 60, 255}, {140, 100, 30, 255}, 3);
+    AddFlat(atlas, kLockDust, 110, 110, {230, 220, 200, 120}, {230, 220, 200, 0}, 12);
+    AddFlat(atlas, kCloudSprite, 720, 860, {235, 240, 250, 215}, {210, 220, 235, 180}, 24);
+    AddFlat(atlas, kTreeSprite, 24, 150, {120, 80, 40, 255}, {80, 50, 20, 255}, 3);
+    AddFlat(atlas, kRealTreeSprite, 110, 110, {70, 160, 70, 255}, {40, 110, 40, 255}, 6);
+    AddFlat(atlas, kCheckPointSprite, 20, 120, {250, 220, 80, 255}, {190, 150, 30, 255}, 3);
+    AddFlat(atlas, kCheckPointRightSprite, 40, 40, {250, 220, 80, 255}, {190, 150, 30, 255}, 4);
+    AddFlat(atlas, kEndPointSprite, 60, 160, {240, 90, 70, 255}, {160, 50, 40, 255}, 4);
 }
 
 void BuildObstacleTemplates(eng::GameObject* root, eng::SpriteAtlas& atlas) {
@@ -180,6 +210,76 @@ void BuildObstacleTemplates(eng::GameObject* root, eng::SpriteAtlas& atlas) {
         auto go = Picture("preLadder", parent, atlas, kLadderSprite, {0, 0, 0}, 30);
         ObstacleCardCtrl::GetInstance()->preLadder = go->GetGameObject();
     }
+    LockCtrl* locks = LockCtrl::GetInstance();
+    {  // A chain lock: the chain, and the head and tail pieces as 2D bodies.
+        auto go = eng::GameObject::Create("preLock", parent);
+        auto lock = go->AddComponent<Lock>();
+        lock->lockImage = Picture("lockImage", go.Get(), atlas, kLockChain, {0, -50, 0}, 50);
+        for (int i = 0; i < 2; ++i) {
+            auto piece = Picture(i == 0 ? "lockHeadImage" : "lockTailImage", go.Get(), atlas, i == 0 ? kLockHead : kLockTail,
+                                 {0, i == 0 ? 236.f : -316.5f, 0}, 53);
+            piece->GetGameObject()->AddComponent<eng::Rigidbody2D>();
+            // Tall enough to reach the small lock it holds once the chain closes up.
+            piece->GetGameObject()->AddComponent<eng::BoxCollider2D>()->size = {60, 240};
+            auto ends = piece->GetGameObject()->AddComponent<LockHeadTail>();
+            ends->obj = piece->GetGameObject();
+            ends->tailOrHead = i;
+            (i == 0 ? lock->lockHeadImage : lock->lockTailImage) = piece;
+        }
+        locks->preLock = go;
+    }
+    {  // A small lock: the body, the icon, six chips and a collider the chain ends follow.
+        auto go = eng::GameObject::Create("preSmallLock", parent);
+        go->SetTag("SmallLock");
+        auto sl = go->AddComponent<SmallLock>();
+        auto body = go->AddComponent<eng::SpriteRenderer>();
+        body->sprite = atlas.GetSprite(kSmallLockBody);
+        body->sortingOrder = 51;
+        sl->smallLockImage = Picture("smallLockImage", go.Get(), atlas, "特殊玩法-加锁-花色1", {0, -6, 0}, 52);
+        for (int i = 0; i < 6; ++i)
+            sl->lockChip.push_back(Picture("chip" + std::to_string(i), go.Get(), atlas, kLockChip, {0, 0, 0}, 54,
+                                           eng::Color{1, 1, 1, 0}));
+        go->AddComponent<eng::BoxCollider2D>()->size = {84, 88};
+        locks->preSmallLock = go;
+    }
+    {  // The dust of a cut.
+        auto go = Picture("lockHUICHEN", parent, atlas, kLockDust, {0, 0, 0}, 55);
+        locks->lockHUICHEN = go->GetGameObject();
+    }
+    {  // The cloud over a locked list.
+        auto go = Picture("cloud", parent, atlas, kCloudSprite, {0, 0, 0}, 45);
+        InterfaceCtrl::GetInstance()->cloud = go->GetGameObject();
+    }
+    // The suit locks of a suit-locked card: up to three suit icons above its face.
+    eng::Templates::Register("Obstacles/LockSuits", [](eng::BuildContext& ctx) {
+        auto go = eng::GameObject::Create("LockSuits", ctx.parent);
+        auto locks = go->AddComponent<LockSuits>();
+        for (int i = 0; i < 3; ++i) {
+            auto r = eng::GameObject::Create("lockSuit" + std::to_string(i), go)->AddComponent<eng::SpriteRenderer>();
+            r->sortingOrder = 25;
+            r->GetTransform()->SetLocalPosition({-40.f + 40.f * static_cast<float>(i), 80, 0});
+            locks->lockSuitsImage.push_back(r);
+        }
+        return go;
+    });
+}
+
+void BuildRollMarkers(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
+    InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
+    auto check = Picture("rollCheckPoint", hud, atlas, kCheckPointSprite, {-700, 240, 0}, 60);
+    layout->rollCheckPoint = check->GetGameObject();
+    auto tree = Picture("tree", hud, atlas, kTreeSprite, {880, 240, 0}, 60);
+    layout->tree = tree->GetGameObject();
+    layout->realTree = Picture("realTree", tree->GetGameObject(), atlas, kRealTreeSprite, {0, 100, 0}, 61);
+    auto right = eng::GameObject::Create("rollCheckPointRight", hud);
+    right->GetTransform()->SetLocalPosition({700, 240, 0});
+    layout->rollCheckPointRight = right;
+    layout->rollCheckPointRightImage =
+        Picture("rollCheckPointRightImage", right.Get(), atlas, kCheckPointRightSprite, {200, 0, 0}, 60)->GetGameObject();
+    auto templates = eng::GameObject::Create("markerTemplates", hud);
+    templates->SetActive(false);
+    layout->preEndPointImage = Picture("preEndPointImage", templates.Get(), atlas, kEndPointSprite, {0, 0, 0}, 44)->GetGameObject();
+    for (auto* m : {&layout->rollCheckPoint, &layout->tree, &layout->rollCheckPointRightImage}) (*m)->SetActive(false);
 }
 
 }  // namespace game

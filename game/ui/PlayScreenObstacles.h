@@ -24,6 +24,19 @@ inline constexpr const char* kRopeBand = "特殊玩法-绳子";
 inline constexpr const char* kLockOpen = "特殊玩法-绳子锁开";
 inline constexpr const char* kLockClosed = "特殊玩法-绳子锁关";
 inline constexpr const char* kLadderSprite = "梯子";
+// Chain locks ("特殊玩法-加锁-花色" / "-" / "-颜色" + point are the small-lock icons) and roll-board markers.
+inline constexpr const char* kLockChain = "特殊玩法-加锁-锁链";
+inline constexpr const char* kLockHead = "特殊玩法-加锁-锁头";
+inline constexpr const char* kLockTail = "特殊玩法-加锁-锁尾";
+inline constexpr const char* kSmallLockBody = "特殊玩法-加锁-锁体";
+inline constexpr const char* kLockChip = "特殊玩法-加锁-碎片";
+inline constexpr const char* kLockDust = "特殊玩法-加锁-灰尘";
+inline constexpr const char* kCloudSprite = "特殊玩法-加锁-云";
+inline constexpr const char* kTreeSprite = "滚动-树";
+inline constexpr const char* kRealTreeSprite = "滚动-树冠";
+inline constexpr const char* kCheckPointSprite = "滚动-检查点";
+inline constexpr const char* kCheckPointRightSprite = "滚动-右检查点";
+inline constexpr const char* kEndPointSprite = "滚动-终点";
 
 std::vector<std::string> ObstacleSpriteNames();
 // Paints the overlays' sprites into the play-panel atlas.
@@ -31,5 +44,7 @@ void AddObstacleSprites(eng::SpriteAtlas& atlas);
 // Builds the inactive overlay templates under root and hands them to the
 // card generators.
 void BuildObstacleTemplates(eng::GameObject* root, eng::SpriteAtlas& atlas);
+// The roll-board markers on the HUD: the check points, the tree and the end-marker template.
+void BuildRollMarkers(eng::GameObject* hud, eng::SpriteAtlas& atlas);
 
 }  // namespace game

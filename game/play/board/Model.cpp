@@ -19,6 +19,7 @@
 #include "game/play/rules/CordLock.h"
 #include "game/play/rules/Frame.h"
 #include "game/play/rules/Ice.h"
+#include "game/play/rules/LockCtrl.h"
 #include "game/play/rules/LockSuits.h"
 #include "game/play/rules/Mirror.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
@@ -291,6 +292,7 @@ void Model::Clear() {
     propCard.Clear();
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
+    LockCtrl::GetInstance()->LockClear();
     layout->InitState();
     ObstacleCardCtrl::GetInstance()->ColorCardExistClear();
 

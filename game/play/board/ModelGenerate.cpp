@@ -31,7 +31,7 @@ namespace game {
 namespace {
 
 // The built-in template of the suit locks on a suit-locked card.
-constexpr const char* LockSuitsTemplate = "LockSuits";
+constexpr const char* LockSuitsTemplate = "Obstacles/LockSuits";
 
 // A copy of the template under parent, or a bare object when there is no
 // template; either way it carries a T.

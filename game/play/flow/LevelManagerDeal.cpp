@@ -19,6 +19,10 @@
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/PlayPanel.h"
+#include "game/play/rules/CordLock.h"
+#include "game/play/rules/Lock.h"
+#include "game/play/rules/LockCtrl.h"
+#include "game/play/rules/Rope.h"
 
 namespace game {
 
@@ -102,17 +106,28 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
     if (levelModel == LevelModel::Roll) {
         layout->fieldWidth = static_cast<int>(obj.PanelSetting.PanelWidth);
         layout->fieldHeight = static_cast<int>(lists.size()) * 1080;
+        layout->SetPanelTransform();
         markers(true);
+        layout->NewEndPointImage();
         layout->isLockNoMove = false;
         layout->Move();
     } else if (levelModel == LevelModel::RollLock) {
-        for (int i = 0; i < 4 && i < model->board.Count(); ++i)
+        LockCtrl* locks = LockCtrl::GetInstance();
+        for (size_t i = 0; i < lists.size(); ++i)
+            if (!lists[i].LockList.empty()) locks->GenerateLock(obj, static_cast<int>(i))->FixSMPos();
+        for (int i = 0; i < 4 && i < model->board.Count(); ++i) {
             documentLength += static_cast<float>(model->GetCardLength(*model->board[i], 1));
+            if (i < locks->bigLocks.Count()) documentLength += 140;
+        }
         layout->isLockNoMove = documentLength < 2000 && !layout->IsNeed2Roll(documentLength, isBall);
         if (isBall && layout->isLockNoMove && layout->board)
             makeRoomForBasket();
         markers(!layout->isLockNoMove);
-        SetOtherFieldCardPos();
+        if (!locks->bigLocks.Empty()) {
+            locks->currentBigLock = locks->bigLocks[0];
+            SetOtherFieldCardPos();
+            for (const auto& l : locks->bigLocks) layout->SetCloud(l.Get());
+        }
         layout->Move();
     } else if (levelModel == LevelModel::Ladder) {
         model->GetBoardListCount();
@@ -135,6 +150,12 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
     CardCtrl* cardCtrl = CardCtrl::GetInstance();
     cardCtrl->theLeftestCardOnTable = CardCtrl::GetTheLeftestCardOnBoard(model->tableCard, false);
     cardCtrl->theRightestCardOnTable = CardCtrl::GetTheRightestCardOnBoard(model->tableCard, false);
+    if (levelModel == LevelModel::RollLock) {
+        LockCtrl* locks = LockCtrl::GetInstance();
+        locks->LockFunction(1);
+        for (int i = 0; i < model->board.Count() && i < locks->bigLocks.Count(); ++i)
+            if (!model->board[i]->Empty() && locks->bigLocks[i]) model->CheckCardMatching(*model->board[i], *locks->bigLocks[i]);
+    }
     MyGameManager::GetInstance()->GameStartStrategy();
 
     if (firstTry && layout->ballBasket) {
@@ -154,8 +175,59 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
 
 void LevelManager::SetOtherFieldCardPos() {
     if (levelModel != LevelModel::RollLock) return;
-    // On a chain-lock board every card plays as a card of list 0.
     Model* model = Model::GetInstance();
+    InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
+    LockCtrl* locks = LockCtrl::GetInstance();
+    const int lockCount = locks->bigLocks.Count();
+    auto lockX = [&](int i) { return locks->bigLocks[i]->GetTransform()->LocalPosition().x; };
+    // Where lock i stands: right of the rightmost card of list i, or right of lock i - 1.
+    auto place = [&](int i) {
+        Lock* lock = locks->bigLocks[i].Get();
+        const CardList& list = *model->board[i];
+        float x = i > 0 ? lockX(i - 1) + 140 : 140;
+        if (Card* r = CardCtrl::GetTheRightestCardOnBoard(list, true))
+            x = r->GetTransform()->LocalPosition().x + CardCtrl::GetRotateCardHalfLength(*r) + 76;
+        const float y = 20.f * static_cast<float>(lock->smallLocks.Count());
+        lock->GetTransform()->SetLocalPosition({x, y, 0});
+        lock->pos = {x, y};
+    };
+    for (int i = 0; i < 4 && i < model->board.Count(); ++i) {
+        // A list after the last lock keeps its file positions.
+        if (i > 0 && i - 1 < lockCount) {
+            const float w = static_cast<float>(model->GetCardLength(*model->board[i], 1) / 2);
+            const float base = lockX(i - 1) + 76;
+            for (const auto& c : *model->board[i]) {
+                if (!c) continue;
+                eng::Transform* t = c->GetTransform();
+                t->SetLocalPosition({base + t->LocalPosition().x + w, t->LocalPosition().y, 0});
+            }
+        }
+        if (i < lockCount && locks->bigLocks[i]) {
+            if (!layout->fields.empty() && layout->fields[0])
+                locks->bigLocks[i]->GetTransform()->SetParent(layout->fields[0]->GetTransform(), false);
+            place(i);
+        }
+    }
+    layout->fixLength = model->GetFixLength();
+    if (layout->isLockNoMove) {
+        for (CardList* list : model->board)
+            for (const auto& c : *list) {
+                if (!c) continue;
+                eng::Transform* t = c->GetTransform();
+                t->SetLocalPosition({t->LocalPosition().x - layout->fixLength, t->LocalPosition().y, t->LocalPosition().z});
+                c->UpDateCardInfo();
+                c->listID = 0;
+                c->IsHide();
+                if (c->cordLock && c->cordLock->rope) c->cordLock->rope->UpdateRepe();
+            }
+        for (int i = 0; i < lockCount; ++i) {
+            Lock* lock = locks->bigLocks[i].Get();
+            if (lock && lock->ID < model->board.Count()) place(lock->ID);
+        }
+    } else {
+        layout->NewEndPointImage();
+    }
+    // On a chain-lock board every card plays as a card of list 0.
     for (CardList* list : model->board)
         for (const auto& c : *list) {
             if (!c) continue;

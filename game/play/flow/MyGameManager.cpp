@@ -15,6 +15,7 @@
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/Lock.h"
+#include "game/play/rules/LockCtrl.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/services/AdjustManager.h"
 #include "game/shop/ADManager.h"
@@ -248,6 +249,7 @@ void MyGameManager::EndLevel() {
 bool MyGameManager::CheckIsLockLose(Lock* currentBigLock) {
     if (!currentBigLock) return false;
     if (currentBigLock->isComplete || currentBigLock->isHide || currentBigLock->isSwiperRemove) return false;
+    if (LockCtrl::GetInstance()->isCutingLock) return false;
     return Model::GetInstance()->IsListCardAllRemove(currentBigLock->ID);
 }
 

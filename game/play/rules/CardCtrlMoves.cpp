@@ -21,6 +21,8 @@
 #include "game/play/rules/CordLock.h"
 #include "game/play/rules/Frame.h"
 #include "game/play/rules/Ice.h"
+#include "game/play/rules/Lock.h"
+#include "game/play/rules/LockCtrl.h"
 #include "game/play/rules/LockSuits.h"
 #include "game/play/rules/Mirror.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
@@ -29,6 +31,8 @@
 #include "game/animation/InterfaceCtrl.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
+#include "game/ui/LockLosePanel.h"
+#include "game/ui/MyUIManager.h"
 
 namespace game {
 
@@ -44,6 +48,14 @@ bool Shielded(const Card& c) {
 bool MoveMatches(const Card& c, const Card& t) {
     return MatchRule::Matches(c, t) || CardCtrl::IsAddNCard(c) || CardCtrl::IsAddNCard(t) || CardCtrl::IsWildCard(c) ||
            CardCtrl::IsWildCard(t);
+}
+
+// On a chain-lock board the lock in force may take the played card: the cut
+// then flies it.
+bool LockTakes(Card& card) {
+    if (LevelManager::getinstance()->levelModel != LevelModel::RollLock) return false;
+    Lock* lock = LockCtrl::GetInstance()->currentBigLock.Get();
+    return lock && lock->LockHandle(&card);
 }
 
 }  // namespace
@@ -144,7 +156,7 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
         case TokenFactor::Ball: {
             if (!MoveMatches(card, open)) return false;
             if (open.type == CardType::SweeperCard) return false;
-            anim->GetCardAnim(&card);
+            if (!LockTakes(card)) anim->GetCardAnim(&card);
             MyGameManager::GetInstance()->CheatValueHandle();
             if (InterfaceCtrl::GetInstance()->ballBasket) InterfaceCtrl::GetInstance()->ballBasket->PopCard(&card);
             CommonTail(card, false);
@@ -173,11 +185,16 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
     if (open.type == CardType::SweeperCard) return false;
     if (card.type == CardType::LockSuitsCard) {
         if (open.cardState == CardState::filping || open.cardState == CardState::removing) return false;
-        // A suit still locked against the open card's suit holds the card; the
-        // throw that opens it comes with the obstacle animations.
-        if (auto locks = card.GetGameObject()->GetComponentInChildren<LockSuits>())
-            for (int s : locks->lockSuits)
-                if (s != 0 && s == open.suit) return false;
+        // A suit still locked against the open card's suit: the open card is
+        // spent on it, that suit opens and the card stays.
+        if (auto locks = card.GetGameObject()->GetComponentInChildren<LockSuits>()) {
+            const int i = locks->JudgeIsCanUnlock(open.suit);
+            if (i >= 0) {
+                anim->RemoveIceCardAnim(&open, &card);
+                locks->Unlock(i);
+                return true;
+            }
+        }
     }
     if (card.type == CardType::IceCard) {
         if (card.ice && card.ice->isIceTweening) return false;
@@ -198,6 +215,10 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
     } else if (IsAddNCard(card)) {
         if (anim->isAddCardTweening) return false;
         anim->AddNCardAnim(&card);
+    } else if (LockTakes(card)) {
+        // The cut flies the card into the small lock and on to the waste.
+        MyGameManager::GetInstance()->CheatValueHandle();
+        card.stampPackLevel = 0;
     } else {
         anim->GetCardAnim(&card);
         MyGameManager::GetInstance()->CheatValueHandle();
@@ -218,7 +239,7 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
 
 void CardCtrl::RemovePairCard(Card* card) {
     if (!card) return;
-    CardAnimCtrl::GetInstance()->GetCardPairAnim(card);
+    if (!LockTakes(*card)) CardAnimCtrl::GetInstance()->GetCardPairAnim(card);
     card->stampPackLevel = 0;
     CommonTail(*card, true);
 }
@@ -275,6 +296,10 @@ void CardCtrl::CommonTail(Card& card, bool pair) {
         model.board[card.listID]->Remove(keep);
         if (card.isLadder) ObstacleCardCtrl::GetInstance()->LadderCardRemove(&card);
     }
+    if (LevelManager::getinstance()->levelModel == LevelModel::RollLock &&
+        card.GetGameObject()->Tag() != "SweeperRemoveCard" &&
+        flow->CheckIsLockLose(LockCtrl::GetInstance()->currentBigLock.Get()))
+        MyUIManager::GetInstance()->lockLosePanel()->LockLose();
     flow->findCard = false;
 }
 

@@ -14,6 +14,8 @@
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/CordLock.h"
+#include "game/play/rules/Lock.h"
+#include "game/play/rules/LockCtrl.h"
 #include "game/play/rules/Frame.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/play/rules/Rope.h"
@@ -76,7 +78,7 @@ bool CardCtrl::RevokeGatesPass() {
     MyGameManager* flow = MyGameManager::GetInstance();
     CardAnimCtrl* anim = CardAnimCtrl::GetInstance();
     if (flow->isTweening() || !anim->IsCanRevokeCard() || InterfaceCtrl::GetInstance()->isPanelMoving ||
-        anim->isJumping || ObjAnimCtrl::GetInstance()->isLadderMoving)
+        anim->isJumping || ObjAnimCtrl::GetInstance()->isLadderMoving || LockCtrl::GetInstance()->isCutingLock)
         return false;
     if (flow->gameState != GameState::Gaming && flow->gameState != GameState::Tips &&
         TipsPanel::GetInstance()->tipsIndex != 6)
@@ -218,8 +220,12 @@ void CardCtrl::RevokeCard(bool isWhiteCard) {
     }
 
     LevelManager* levels = LevelManager::getinstance();
-    // The chain locks step back with their issue; the dimming follows the board at once.
-    if (levels->levelModel == LevelModel::RollLock) NotifyAllCardsIsHide();
+    if (levels->levelModel == LevelModel::RollLock) {
+        LockCtrl* locks = LockCtrl::GetInstance();
+        locks->RevokeBigLock(card.Get());
+        if (locks->currentBigLock) locks->currentBigLock->RevokeSmallLock(card.Get());
+        NotifyAllCardsIsHide();
+    }
     if (levels->levelModel == LevelModel::Ladder && card->listID >= 0 && card->listID < model.board.Count()) {
         model.board[card->listID]->Add(card);
         levels->CheckLadderCount(InterfaceCtrl::GetInstance()->currentListID);

@@ -20,6 +20,10 @@ public:
     void GetInfo(const CardItem& cardItem);
     // Shows the suit icon of each locked suit.
     void LockSuitsInit();
+    // The first still-locked entry for aimSuit, or -1.
+    int JudgeIsCanUnlock(int aimSuit) const;
+    // Opens entry lockIndex; its icon is hidden.
+    void Unlock(int lockIndex);
 
     void VisitRefs(eng::RefVisitor& v) override {
         for (auto& im : lockSuitsImage) v(im);

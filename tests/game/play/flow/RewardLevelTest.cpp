@@ -48,7 +48,10 @@ TEST(RewardLevel, ColumnsFillTheCanvasAndTheScrollAddsMore) {
     EXPECT_EQ(columns[3], (std::set<int>{-190, 42}));
     EXPECT_EQ(columns[5], (std::set<int>{42, 274}));
     EXPECT_EQ(columns[2], (std::set<int>{-190, 42, 274}));
-    const float W = InterfaceCtrl::GetInstance()->canvasSize.x;
+    // The room right of the roll check point.
+    InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
+    const float W = layout->canvasSize.x -
+                    (layout->rollCheckPoint ? layout->rollCheckPoint->GetTransform()->LocalPosition().x : 0.f);
     const int built = p.levels->rewardLevelColumn;
     EXPECT_TRUE(Fills(built, W)) << built;
     EXPECT_EQ(static_cast<int>(columns.size()), built);
