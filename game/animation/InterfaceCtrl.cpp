@@ -37,6 +37,8 @@ void InterfaceCtrl::VisitRefs(eng::RefVisitor& v) {
     v(rollCheckPoint);
     v(tree);
     v(rollCheckPointRightImage);
+    v(realTree);
+    v(rollCheckPointRight);
     v(ballBasket);
     v(gameBG);
     v(endPointImage);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -19,6 +20,8 @@ public:
     eng::Ref<eng::GameObject> board;                // carries every board card; its position is the scroll
     std::vector<eng::Ref<eng::GameObject>> fields;  // one board field per board list
     eng::Ref<eng::GameObject> rollCheckPoint, tree, rollCheckPointRightImage;  // scroll markers
+    eng::Ref<eng::SpriteRenderer> realTree;          // the tree's picture
+    eng::Ref<eng::GameObject> rollCheckPointRight;  // the right check point
     int fieldWidth = 0, fieldHeight = 0;
     bool isLockNoMove = false;    // the board cannot scroll
     int currentListID = 0;        // the board list in play

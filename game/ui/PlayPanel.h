@@ -47,6 +47,12 @@ public:
     std::string revokePriceString, wildCardPriceText, Add5PriceString;
     int rewardCoinsShown = 0;                    // the reward-coin counter's number
     eng::Ref<eng::PanelAnimation> playPanel;     // the show and hide animation, when the HUD has one
+    // The booster controls along the bottom edge (their local y counts from it).
+    eng::Ref<eng::GameObject> functionList, wildCardBtn, cardslot;
+    eng::Ref<eng::GameObject> stampPackImage;   // the stamp pack a played card carried
+    eng::Ref<eng::GameObject> ladderBg;         // the ladder counter (local y from the top edge)
+    eng::Ref<eng::GameObject> ladderPassImage;  // "ladders passed", slid in over the counter
+    eng::Ref<eng::GameObject> startPoint;       // the start arrow of a rolling board
 
     // True while a level is being played.
     bool isActiving = false;
@@ -120,6 +126,13 @@ public:
         v(markSlider);
         for (auto& s : stars) v(s);
         v(playPanel);
+        v(functionList);
+        v(wildCardBtn);
+        v(cardslot);
+        v(stampPackImage);
+        v(ladderBg);
+        v(ladderPassImage);
+        v(startPoint);
         v(wildCardCountImage);
         v(revokeCountImage);
         v(add5CountImage);

@@ -11,6 +11,7 @@
 #include "game/play/input/RayDemo.h"
 #include "game/play/rules/BallBasket.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/PlayScreenMarkers.h"
 #include "game/ui/PlayScreenObstacles.h"
 #include "game/ui/PlayScreenStreak.h"
 
@@ -45,6 +46,7 @@ void PlayScreen::Awake() {
         if (atlas->Has(n)) atlas->GetSprite(n)->pixelsPerUnit = 1;
     AddStreakSprites(*atlas);
     AddObstacleSprites(*atlas);
+    AddMarkerSprites(*atlas);
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
     auto board = eng::GameObject::Create("board", root);
@@ -90,6 +92,7 @@ void PlayScreen::Awake() {
     panel->revokeBtn = undo;
     BuildStreakHud(hud.Get(), *atlas);
     BuildObstacleTemplates(root, *atlas);
+    BuildHudMarkers(hud.Get(), *atlas);
 
     root->AddComponent<RayDemo>();
 }

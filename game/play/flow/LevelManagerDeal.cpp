@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/animation/InterfaceCtrl.h"
+#include "game/animation/ObjAnimCtrl.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/Model.h"
@@ -87,6 +88,7 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
         layout->fieldWidth = static_cast<int>(obj.PanelSetting.PanelWidth);
         layout->fieldHeight = static_cast<int>(lists.size()) * 1080;
         markers(true);
+        ObjAnimCtrl::GetInstance()->StartPointAnim(isBall);
         layout->isLockNoMove = false;
         layout->Move();
     } else if (levelModel == LevelModel::RollLock) {
@@ -96,12 +98,14 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
         if (isBall && layout->isLockNoMove && layout->board)
             layout->board->GetTransform()->SetLocalPosition({200, 0, 0});
         markers(!layout->isLockNoMove);
+        ObjAnimCtrl::GetInstance()->StartPointAnim(isBall);
         SetOtherFieldCardPos();
         layout->Move();
     } else if (levelModel == LevelModel::Ladder) {
         model->GetBoardListCount();
         layout->fieldHeight = static_cast<int>(lists.size()) * 1080;
         markers(false);
+        ObjAnimCtrl::GetInstance()->LadderBgGetIn();
         ladderLastLevelCount = 0;
         for (const auto& l : lists)
             if (!l.CardList.empty()) ++ladderLastLevelCount;

@@ -174,10 +174,7 @@ void ObstacleCardCtrl::LadderCardRemove(Card* card) {
                                                 : eng::GameObject::Create("ladder", panel->GetGameObject());
     image->GetTransform()->SetPosition(card->GetTransform()->Position());
     image->GetTransform()->SetSiblingIndex(7);
-    // The flight to the counter comes with the ladder animations; until then
-    // the ladder is counted at once.
-    eng::Destroy(image.Get());
-    RemoveLadderFromList(card);
+    ObjAnimCtrl::GetInstance()->GetLadderAnim(image.Get(), card);
 }
 
 void ObstacleCardCtrl::RemoveLadderFromList(Card* card) {
