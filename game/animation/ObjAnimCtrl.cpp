@@ -40,11 +40,6 @@ void ObjAnimCtrl::OnDestroy() {
     if (instance == this) instance.Reset();
 }
 
-eng::Routine ObjAnimCtrl::StarAnim() {
-    co_await eng::Seconds(1.0);
-    MyGameManager::GetInstance()->TurnGameState(GameState::Win);
-}
-
 namespace {
 
 eng::Ref<eng::SpriteRenderer> PoolEntry(const eng::Ref<eng::GameObject>& templ, eng::GameObject* parent,

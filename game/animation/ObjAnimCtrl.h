@@ -5,6 +5,8 @@
 // length of the streak task bar, the booster buttons, the stamp-pack pop, the
 // bomb and ice steps, the ladder flight and counter, the start arrow, and what
 // the game flow starts (the level-end star flight, the map's idle attraction).
+#include <array>
+
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -60,8 +62,21 @@ public:
     // Fills both pools from the templates; the scene start runs it once.
     void FillPools();
 
-    // The level's stars fly for about a second; the win screen follows.
+    // ---- Win stars ----
+    // The win screen's stars and their grey backgrounds.
+    const std::array<eng::Ref<eng::Image>, 3>& stars() const;
+    const std::array<eng::Ref<eng::Image>, 3>& starBgs() const;
+    // A swept card's mark goes into the score and three mini stars fly from it into the score bar.
+    void StarAnim(Card* card);
+    // A swept stock card's coins pop on the pooled label and are credited to the shown coins.
+    void HandCardMoneyAnim(Card* card, eng::SpriteRenderer* genMoney);
+    // The star routine of state AccountStar: the piggy-bank credit, then the win screen's stars.
     eng::Routine StarAnim();
+    // The piggy-bank credit of this win's stars and its coin flight.
+    eng::Routine PiggyBankAddMoneyAnim();
+    // Fills the win screen's stars starIndex .. startCount - 1 one by one (tween id
+    // "starAnim"), then hands over to the win screen.
+    eng::Routine WinStarDelay(int starIndex, int startCount);
     // The map head's idle bob, started with the scene; the map head fills it in.
     void PlayerHeadStaticAnim() {}
     // Target of "LevelAttractAnim": the map's idle attraction.

@@ -5,9 +5,12 @@
 #include <stack>
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Text.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ui/BarSlider.h"
 #include "game/ui/MyUIBase.h"
@@ -53,6 +56,22 @@ public:
     eng::Ref<eng::GameObject> ladderBg;         // the ladder counter (local y from the top edge)
     eng::Ref<eng::GameObject> ladderPassImage;  // "ladders passed", slid in over the counter
     eng::Ref<eng::GameObject> startPoint;       // the start arrow of a rolling board
+    // The piggy-bank display: the pig with its counter, the "+" group with its
+    // text, two lights and the coin burst.
+    eng::Ref<eng::GameObject> piggyBank;
+    eng::Ref<eng::SpriteRenderer> piggyBankPig;
+    eng::Ref<eng::Text> piggyBankText, piggyBankAddText;
+    eng::Ref<eng::GameObject> piggyBankAdd;
+    eng::Ref<eng::SpriteRenderer> piggyBankLight, piggyBankLight2;
+    eng::Ref<eng::ParticleSystem> piggyBankPS;
+    int piggyBankShown = 0;         // the counter's number
+    eng::Sequence piggyBankAniSeq;  // the coin flight into the piggy display while it runs, else empty
+    // Shows the counter with the bank's amount, opaque.
+    void ShowPiggyBank();
+    // Ten big coins burst from coinPos into the pig; the counter counts from start to end.
+    void PiggyBankAni(eng::Vector3 coinPos, int start, int end);
+    // Hides the counter: at once after a skip, else fading over 1 s.
+    void HidePiggyBank();
 
     // True while a level is being played.
     bool isActiving = false;
@@ -133,6 +152,14 @@ public:
         v(ladderBg);
         v(ladderPassImage);
         v(startPoint);
+        v(piggyBank);
+        v(piggyBankPig);
+        v(piggyBankText);
+        v(piggyBankAddText);
+        v(piggyBankAdd);
+        v(piggyBankLight);
+        v(piggyBankLight2);
+        v(piggyBankPS);
         v(wildCardCountImage);
         v(revokeCountImage);
         v(add5CountImage);

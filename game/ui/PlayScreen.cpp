@@ -14,6 +14,7 @@
 #include "game/ui/PlayScreenMarkers.h"
 #include "game/ui/PlayScreenObstacles.h"
 #include "game/ui/PlayScreenStreak.h"
+#include "game/ui/PlayScreenWin.h"
 
 namespace game {
 
@@ -47,6 +48,7 @@ void PlayScreen::Awake() {
     AddStreakSprites(*atlas);
     AddObstacleSprites(*atlas);
     AddMarkerSprites(*atlas);
+    AddWinSprites(*atlas);
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
     auto board = eng::GameObject::Create("board", root);
@@ -93,6 +95,7 @@ void PlayScreen::Awake() {
     BuildStreakHud(hud.Get(), *atlas);
     BuildObstacleTemplates(root, *atlas);
     BuildHudMarkers(hud.Get(), *atlas);
+    BuildWinHud(hud.Get(), *atlas);
 
     root->AddComponent<RayDemo>();
 }
