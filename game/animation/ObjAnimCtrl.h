@@ -3,8 +3,9 @@
 // pools the in-level coin effects share, the coin pop of a streak hit,
 // generic moves and fades of board and panel objects, the score slider, the
 // length of the streak task bar, the booster buttons, the stamp-pack pop, the
-// bomb and ice steps, the ladder flight and counter, the start arrow, and what
-// the game flow starts (the level-end star flight, the map's idle attraction).
+// bomb and ice steps, the ladder flight and counter, the start arrow, the
+// win sweep's mini stars and coins, the win screen's stars with the piggy-bank
+// credit, and the map's idle attraction.
 #include <array>
 
 #include "engine/containers/List.h"

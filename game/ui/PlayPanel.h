@@ -61,6 +61,7 @@ public:
     eng::Ref<eng::GameObject> piggyBank;
     eng::Ref<eng::SpriteRenderer> piggyBankPig;
     eng::Ref<eng::Text> piggyBankText, piggyBankAddText;
+    eng::Ref<eng::GameObject> piggyBankTexts;  // the two texts' group on the screen layer
     eng::Ref<eng::GameObject> piggyBankAdd;
     eng::Ref<eng::SpriteRenderer> piggyBankLight, piggyBankLight2;
     eng::Ref<eng::ParticleSystem> piggyBankPS;
@@ -156,6 +157,7 @@ public:
         v(piggyBankPig);
         v(piggyBankText);
         v(piggyBankAddText);
+        v(piggyBankTexts);
         v(piggyBankAdd);
         v(piggyBankLight);
         v(piggyBankLight2);

@@ -34,6 +34,7 @@ void SetAlpha(const eng::Ref<G>& g, float alpha) {
 void PlayPanel::ShowPiggyBank() {
     if (!piggyBank) return;
     piggyBank->SetActive(true);
+    if (piggyBankTexts) piggyBankTexts->SetActive(true);
     piggyBankShown = PiggyBank::amount;
     if (piggyBankText) piggyBankText->text = std::to_string(piggyBankShown);
     SetAlpha(piggyBankPig, 1);
@@ -112,13 +113,15 @@ void PlayPanel::HidePiggyBank() {
         SetAlpha(piggyBankPig, 0);
         SetAlpha(piggyBankText, 0);
         piggyBank->SetActive(false);
+        if (piggyBankTexts) piggyBankTexts->SetActive(false);
         return;
     }
-    eng::Ref<eng::GameObject> go = piggyBank;
+    eng::Ref<eng::GameObject> go = piggyBank, texts = piggyBankTexts;
     if (piggyBankText) FadeTo(piggyBankText, 0, 1.f);
     if (piggyBankPig)
-        FadeTo(piggyBankPig, 0, 1.f).OnComplete([go] {
+        FadeTo(piggyBankPig, 0, 1.f).OnComplete([go, texts] {
             if (go) go->SetActive(false);
+            if (texts) texts->SetActive(false);
         });
 }
 

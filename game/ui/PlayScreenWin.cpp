@@ -1,8 +1,8 @@
 // The play screen's pieces of a won level: the mini star that flies into the
-// score bar, the "Tap to skip" hint over the board, the number on the coin
-// labels and the piggy-bank display (the pig with its counter, the "+" group,
-// two lights and the coin burst). Texts sit on world-space canvases of their
-// own, one canvas unit to a board unit.
+// score bar, the "Tap to skip" hint over the board, and the piggy-bank
+// display (the pig with its counter, the "+" group, two lights
+// and the coin burst). The texts sit on a screen layer laid out on the board's
+// frame.
 #include "game/ui/PlayScreenWin.h"
 
 #include <string>
@@ -10,11 +10,13 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/animation/ObjAnimCtrl.h"
-#include "game/core/localization/LocalizationManager.h"
+#include "game/core/localization/LocalizationText.h"
 #include "game/ui/PlayPanel.h"
 
 namespace game {
@@ -25,7 +27,6 @@ constexpr const char* kMiniStar = "结算-小星星";
 constexpr const char* kPig = "存钱罐";
 constexpr const char* kPigLight = "存钱罐-光";
 constexpr const char* kPigPlus = "存钱罐-加号底";
-constexpr const char* kSkipBg = "跳过-底";
 
 void AddFlat(eng::SpriteAtlas& atlas, const std::string& name, int w, int h, eng::Color32 fill, eng::Color32 rim,
              int border) {
@@ -52,23 +53,22 @@ eng::Ref<eng::SpriteRenderer> Picture(const char* name, eng::GameObject* parent,
     return r;
 }
 
-// A centred text on a world canvas of its own.
-eng::Ref<eng::Text> Label(const char* name, eng::GameObject* parent, eng::Vector3 local, eng::Vector2 size,
-                          float fontSize, int order) {
-    auto canvasGo = eng::GameObject::Create<eng::RectTransform>(name, parent);
-    canvasGo->GetTransform()->SetLocalPosition(local);
-    auto canvas = canvasGo->AddComponent<eng::Canvas>();
-    canvas->renderMode = eng::RenderMode::World;
-    canvas->sortingOrder = order;
-    dynamic_cast<eng::RectTransform*>(canvasGo->GetTransform())->SetSizeDelta(size);
-    auto textGo = eng::GameObject::Create<eng::RectTransform>("text", canvasGo);
-    auto* rect = dynamic_cast<eng::RectTransform*>(textGo->GetTransform());
+// A centred text at an anchored position of the screen layer.
+eng::Ref<eng::Text> Label(const char* name, eng::GameObject* parent, eng::Vector2 at, eng::Vector2 size,
+                          float fontSize) {
+    auto go = eng::GameObject::Create<eng::RectTransform>(name, parent);
+    auto* rect = dynamic_cast<eng::RectTransform*>(go->GetTransform());
     rect->SetSizeDelta(size);
-    auto text = textGo->AddComponent<eng::Text>();
+    rect->SetAnchoredPosition(at);
+    auto text = go->AddComponent<eng::Text>();
     text->fontSize = fontSize;
     text->alignment = eng::TextAnchor::MiddleCenter;
     text->horizontalOverflow = eng::Text::HorizontalWrapMode::Overflow;
     return text;
+}
+
+eng::Ref<eng::GameObject> Group(const char* name, eng::GameObject* parent) {
+    return eng::GameObject::Create<eng::RectTransform>(name, parent);
 }
 
 }  // namespace
@@ -78,7 +78,6 @@ void AddWinSprites(eng::SpriteAtlas& atlas) {
     AddFlat(atlas, kPig, 110, 90, {245, 160, 180, 255}, {190, 90, 120, 255}, 6);
     AddFlat(atlas, kPigLight, 170, 170, {255, 240, 150, 90}, {255, 240, 150, 0}, 20);
     AddFlat(atlas, kPigPlus, 150, 50, {60, 40, 30, 170}, {250, 200, 60, 255}, 3);
-    AddFlat(atlas, kSkipBg, 360, 70, {20, 20, 30, 150}, {20, 20, 30, 0}, 6);
 }
 
 void BuildWinHud(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
@@ -91,18 +90,24 @@ void BuildWinHud(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
     auto star = Picture("preStar", templates.Get(), atlas, kMiniStar, {0, 0, 0}, 45);
     objs->preStar = star->GetGameObject();
     anim->preStar = star->GetGameObject();
-    // The coin labels show their coins.
-    if (objs->preMoney && !objs->preMoney->GetComponentInChildren<eng::Text>(true)) {
-        auto coins = Label("coins", objs->preMoney.Get(), {48, 0, 0}, {120, 50}, 34, 31);
-        coins->color = {1, 0.95f, 0.4f, 1};
-    }
+    // The texts over the board live on a screen layer of their own, laid out
+    // on the 1920 x 1080 board frame (one canvas unit to a board unit).
+    auto layer = eng::GameObject::Create<eng::RectTransform>("PlayTexts");
+    layer->AddComponent<eng::Canvas>()->sortingOrder = 5;
+    auto scaler = layer->AddComponent<eng::CanvasScaler>();
+    scaler->matchWidthOrHeight = 1;
 
     // "Tap to skip" over the board, placed by the sweep.
-    auto skip = Picture("tapToSkip", hud, atlas, kSkipBg, {0, 280, 0}, 44);
-    auto skipText = Label("label", skip->GetGameObject(), {0, 0, 0}, {360, 70}, 36, 46);
-    skipText->text = LocalizationManager::GetInstance()->GetValue("Tap to skip");
-    skip->GetGameObject()->SetActive(false);
-    anim->tapToSkip = skip->GetGameObject();
+    auto skip = Group("tapToSkip", layer.Get());
+    dynamic_cast<eng::RectTransform*>(skip->GetTransform())->SetSizeDelta({360, 70});
+    skip->AddComponent<eng::Image>()->color = {0.08f, 0.08f, 0.12f, 0.6f};
+    auto skipText = Label("label", skip.Get(), {0, 0}, {360, 70}, 36);
+    auto localized = skipText->GetGameObject()->AddComponent<LocalizationText>();
+    localized->text = skipText;
+    localized->Key("Tap to skip");
+    skip->GetTransform()->SetLocalPosition({0, 280, 0});
+    skip->SetActive(false);
+    anim->tapToSkip = skip;
 
     // The piggy-bank display below the score bar's right end.
     auto piggy = eng::GameObject::Create("piggyBank", hud);
@@ -113,12 +118,16 @@ void BuildWinHud(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
     panel->piggyBankLight2 = Picture("light2", piggy.Get(), atlas, kPigLight, {0, 0, 0}, 20);
     panel->piggyBankLight2->GetTransform()->SetLocalScale({0, 0, 0});
     panel->piggyBankPig = Picture("pig", piggy.Get(), atlas, kPig, {0, 0, 0}, 21);
-    panel->piggyBankText = Label("counter", piggy.Get(), {0, -75, 0}, {220, 50}, 36, 22);
     auto add = Picture("add", piggy.Get(), atlas, kPigPlus, {0, 80, 0}, 22);
     add->color.a = 0;
     panel->piggyBankAdd = add->GetGameObject();
-    panel->piggyBankAddText = Label("addText", add->GetGameObject(), {0, 0, 0}, {150, 50}, 34, 23);
+    // The counter and the "+" text on the screen layer, over the pig.
+    auto texts = Group("piggyBankTexts", layer.Get());
+    panel->piggyBankTexts = texts;
+    panel->piggyBankText = Label("counter", texts.Get(), {640, 330 - 75}, {220, 50}, 36);
+    panel->piggyBankAddText = Label("addText", texts.Get(), {640, 330 + 80}, {150, 50}, 34);
     panel->piggyBankAddText->color = {1, 0.9f, 0.3f, 0};
+    texts->SetActive(false);
     auto burst = eng::GameObject::Create("burst", piggy);
     panel->piggyBankPS = burst->AddComponent<eng::ParticleSystem>();
     panel->piggyBankPS->shape = eng::ParticleShape::Coin;

@@ -154,6 +154,8 @@ TEST(WinSweep, ATapRunsTheRestThreeTimesAsFast) {
     const eng::Vector3 at = anim->tapToSkip->GetTransform()->LocalPosition();
     EXPECT_FLOAT_EQ(at.x, 0);
     EXPECT_FLOAT_EQ(at.y, 280);
+    p.world.Step();
+    EXPECT_NE(p.world.Render().Dump().find("text=\"Tap to skip\""), std::string::npos) << p.world.Render().Dump();
 
     p.world.RunFor(0.5 - (Now(p) - start));
     p.world.PointerDown({100, 100});
