@@ -83,12 +83,6 @@ void CardAnimCtrl::EndIsDoubleWildCarding(Card* card) {
     if (removingWildCard.Empty()) isDoubleWildCarding = false;
 }
 
-void CardAnimCtrl::HandCardAccount() {
-    // The coins of the stock left are credited by the settlement of the win
-    // screen; the sweep hands on to the stars.
-    MyGameManager::GetInstance()->TurnGameState(GameState::AccountStar);
-}
-
 void CardAnimCtrl::EndBrushAnimRightNow() { isPainting = false; }
 
 

@@ -12,6 +12,7 @@
 #include "engine/invoke/Methods.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
 #include "game/play/board/TempStackCard.h"
 
 namespace game {
@@ -50,7 +51,10 @@ public:
     bool IsAdd5proping = false;
     int IsAdd5propingCount = 0;
     eng::List<eng::Ref<Card>> CanRemoveCardList;  // the hint list
-    bool AniSkip = false;
+    bool AniSkip = false;                       // the player skipped the win animations
+    eng::Ref<eng::GameObject> preStar;          // the star image of the win-star flight
+    eng::Ref<eng::GameObject> tapToSkip;        // the win sweep's "Tap to skip" hint
+    eng::Sequence handCardAccountSeq;           // the win sweep while it runs, else empty
     int flipCardCount = 0;  // table cards whose start flip has not ended
     bool isFristUseCardSweeper = false;
     eng::List<eng::Ref<Card>> cardSweeperCanRemoveList;
@@ -88,8 +92,18 @@ public:
     void AddNCardAnim(Card* card);
     void AddCardSpeedUp();
     void EndBrushAnimRightNow();
-    // The win sweep of the stock left: its end enters AccountStar.
+    // The win sweep: the stock cards left rise one after another, shed their
+    // stars and coins and fade, the open card last with the clear bonus; 1 s
+    // after the last lift ends the state becomes AccountStar.
     void HandCardAccount();
+    // The skip hint's tap: the rest of the sweep runs three times as fast and
+    // the piggy-bank flight ends at once.
+    void TapToSkip();
+    // Waits time seconds of game time, then plays the sweep's second chime.
+    eng::Routine HandCardAudio2Delay(float time);
+    // Fades the card's background and faces 0 to 6 in (b) or out over time;
+    // with isDestroy the card then leaves the pool and is destroyed.
+    void FadeCard(Card* card, bool b, float time, bool isDestroy);
     // Lays the stock out again over the given time.
     void HandCardAnim(float time);
     // Carries an undone card back as its record says: onto the stock, into its

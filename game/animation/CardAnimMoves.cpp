@@ -186,6 +186,8 @@ void CardAnimCtrl::FlopCardAnim(Card* card) {
 }
 
 void CardAnimCtrl::HandCardAnim(float time) {
+    // The win sweep lifts the stock from where it lies.
+    if (MyGameManager::GetInstance()->gameState == GameState::Account) return;
     Model* model = Model::GetInstance();
     eng::Ref<CardAnimCtrl> self(this);
     for (int i = 0; i < model->handCardList.Count(); ++i) {

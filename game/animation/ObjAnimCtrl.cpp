@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -24,13 +25,19 @@ ObjAnimCtrl* ObjAnimCtrl::GetInstance() {
 
 void ObjAnimCtrl::Awake() { instance = this; }
 
-void ObjAnimCtrl::OnDestroy() {
-    if (instance == this) instance.Reset();
+void ObjAnimCtrl::Start() {
+    s = eng::Tweens::NewSequence();
+    PlayerHeadStatic = eng::Tweens::NewSequence();
+    playerHeadStay = eng::Tweens::NewSequence();
+    PlayerHeadMove = eng::Tweens::NewSequence();
+    FillPools();
+    PlayerHeadStaticAnim();
+    Invoke("LevelAttractAnim", 5.f);
+    m_NotchScreenOffset = static_cast<float>(eng::Screen::Height()) - eng::Screen::SafeArea().height;
 }
 
-eng::Routine ObjAnimCtrl::StarAnim() {
-    co_await eng::Seconds(1.0);
-    MyGameManager::GetInstance()->TurnGameState(GameState::Win);
+void ObjAnimCtrl::OnDestroy() {
+    if (instance == this) instance.Reset();
 }
 
 namespace {
@@ -159,6 +166,90 @@ void ObjAnimCtrl::objMove(int type, eng::Transform* t, eng::Vector2 pos, float t
             if (go) eng::Destroy(go);
         });
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+template <class Graphic>
+void FadeAlpha(Graphic* obj, float endValue, float time) {
+    if (!obj) return;
+    eng::Ref<Graphic> g(obj);
+    eng::Tweens::KillTarget(g);
+    if (time <= 0) {
+        g->color.a = endValue;
+        return;
+    }
+    eng::Tweens::To(
+        g, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, endValue, time, "color.a");
+}
+
+// A local y now (killing what moves it) or over time.
+void SetLocalY(const eng::Ref<eng::GameObject>& go, float y, float time) {
+    if (!go) return;
+    eng::Transform* t = go->GetTransform();
+    eng::Tweens::KillTarget(t);
+    if (time <= 0) {
+        eng::Vector3 p = t->LocalPosition();
+        t->SetLocalPosition({p.x, y, p.z});
+    } else {
+        eng::Tweens::LocalMoveY(t, y, time);
+    }
+}
+
+}  // namespace
+
+void ObjAnimCtrl::objFade(eng::Image* obj, float endValue, float time) { FadeAlpha(obj, endValue, time); }
+void ObjAnimCtrl::objFade(eng::SpriteRenderer* obj, float endValue, float time) { FadeAlpha(obj, endValue, time); }
+
+void ObjAnimCtrl::BtnListAnim(int i) {
+    PlayPanel* panel = PlayPanel::GetInstance();
+    if (i == 0) {
+        SetLocalY(panel->functionList, -350, 0.5f);
+        SetLocalY(panel->wildCardBtn, -150, 0.5f);
+        SetLocalY(panel->revokeBtn, -110, 0.5f);
+        SetLocalY(panel->wildCardMoneyImage, -290, 0);
+        SetLocalY(panel->cardslot, -150, 0.5f);
+    } else if (i == 1) {
+        SetLocalY(panel->wildCardBtn, 150, 0);
+        SetLocalY(panel->revokeBtn, 110.5f, 0);
+        SetLocalY(panel->wildCardMoneyImage, 19, 0);
+        SetLocalY(panel->cardslot, 128.6992f, 0);
+    }
+}
+
+void ObjAnimCtrl::CollectStampCardAnim(eng::Transform* stampPack, eng::Vector3 originPos, float delay) {
+    if (!stampPack) return;
+    eng::Ref<eng::Transform> t(stampPack);
+    eng::Tweens::KillTarget(t);
+    t->GetGameObject()->SetActive(true);
+    t->SetLocalScale({0, 0, 0});
+    t->SetPosition(originPos);
+    eng::Sequence seq = eng::Tweens::NewSequence();
+    seq.SetTarget(t);
+    seq.AppendInterval(delay);
+    seq.Append(eng::Tweens::Scale(t, 1.f, 0.6f).SetEase(eng::Ease::OutBack));
+    seq.AppendInterval(0.4f);
+    seq.Append(eng::Tweens::LocalMove(t, {0, 0, 0}, 0.6f).SetEase(eng::Ease::InBack));
+}
+
+void ObjAnimCtrl::HighLightAnim(eng::Image* image) {
+    if (!image) return;
+    eng::Tweens::LocalRotate(image->GetTransform(), {0, 0, 180}, 5.f)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Restart);
+}
+
+void ObjAnimCtrl::HighLight2Anim(eng::Image* image) {
+    if (!image) return;
+    eng::Ref<eng::Image> g(image);
+    eng::Tweens::To(
+        g, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, 0.f, 1.f, "color.a")
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Yoyo);
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #pragma once
-// The animations of board and HUD objects that are not cards. So far: the two
-// coin pools the in-level coin effects share, the coin pop of a streak hit,
-// generic moves and fades of board and panel objects, the score slider, the length of the streak task bar, the bomb and ice steps,
-// and what the game flow starts (the in-level button row, the level-end star
-// flight, the map's idle attraction).
+// The animations of board and HUD objects that are not cards: the two coin
+// pools the in-level coin effects share, the coin pop of a streak hit,
+// generic moves and fades of board and panel objects, the score slider, the
+// length of the streak task bar, the booster buttons, the stamp-pack pop, the
+// bomb and ice steps, the ladder flight and counter, the start arrow, the
+// win sweep's mini stars and coins, the win screen's stars with the piggy-bank
+// credit, and the map's idle attraction.
+#include <array>
+
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -27,21 +32,20 @@ public:
     // The registered controller; a bare one is created when none is.
     static ObjAnimCtrl* GetInstance();
 
-    bool isLadderMoving = false;  // a ladder slides
-    bool btnListShown = false;    // the in-level booster buttons are in place
-    int levelAttractCount = 0;    // times the map's idle attraction started
-
-    // Slides the in-level booster buttons in (true) or away (false).
-    void BtnListAnim(bool show) { btnListShown = show; }
-    // The level's stars fly for about a second; the win screen follows.
-    eng::Routine StarAnim();
-    // Target of "LevelAttractAnim": the map's idle attraction.
-    void LevelAttractAnim() { ++levelAttractCount; }
-
-    static void Declare(eng::Methods<ObjAnimCtrl> m) { m.Call("LevelAttractAnim", &ObjAnimCtrl::LevelAttractAnim); }
-    eng::Ref<eng::GameObject> preMoney;   // a coin label of the small pool
-    eng::Ref<eng::GameObject> preMoney2;  // a coin of the big pool
+    eng::Ref<eng::GameObject> preMoney;      // a coin label of the small pool
+    eng::Ref<eng::GameObject> preMoney2;     // a coin of the big pool
+    eng::Ref<eng::GameObject> preStar;       // a flying mini star of the win sweep
     eng::Ref<eng::GameObject> bigMoneyPool;  // parent of the big pool's coins
+    eng::Ref<eng::GameObject> lockHUICHEN;   // a lock dust template; nothing here plays it
+    bool isHaveHarvestAnim = false;          // read by nothing
+    float m_NotchScreenOffset = 0;           // screen height less the safe area's, taken at the start
+    eng::Ref<eng::GameObject> m_RotateMoney; // the spinning coin of the coin flights
+    bool isLadderMoving = false;             // a ladder flies to its counter; undo waits for it
+    eng::Sequence s;                         // the bomb swing
+    eng::Sequence PlayerHeadStatic;          // the map head's idle bob
+    bool isPlayerHeadMove = false;           // a head hop runs
+    eng::Sequence PlayerHeadMove;            // the head hop
+    eng::Sequence playerHeadStay;            // the head's stay bob
     eng::List<eng::Ref<eng::SpriteRenderer>> MoneyObjPoolList;
     int moneyObjPoolCount = 10;
     eng::List<eng::Ref<eng::SpriteRenderer>> bigMoneyObjPoolList;
@@ -52,12 +56,35 @@ public:
     void CurrentMoneyPoolIndex(int v) { currentMoneyPoolIndex = v >= moneyObjPoolCount ? 0 : v; }
     int CurrentBigMoneyPoolIndex() const { return currentBigMoneyPoolIndex; }
     void CurrentBigMoneyPoolIndex(int v) { currentBigMoneyPoolIndex = v >= bigMoneyObjPoolCount ? 0 : v; }
+    int levelAttractCount = 0;  // times the map's idle attraction started
+
     // Takes the next entry: read the index, advance it, use the old one. An
     // entry still moving from an earlier effect is taken over all the same.
     eng::SpriteRenderer* TakeMoney();
     eng::SpriteRenderer* TakeBigMoney();
     // Fills both pools from the templates; the scene start runs it once.
     void FillPools();
+
+    // ---- Win stars ----
+    // The win screen's stars and their grey backgrounds.
+    const std::array<eng::Ref<eng::Image>, 3>& stars() const;
+    const std::array<eng::Ref<eng::Image>, 3>& starBgs() const;
+    // A swept card's mark goes into the score and three mini stars fly from it into the score bar.
+    void StarAnim(Card* card);
+    // A swept stock card's coins pop on the pooled label and are credited to the shown coins.
+    void HandCardMoneyAnim(Card* card, eng::SpriteRenderer* genMoney);
+    // The star routine of state AccountStar: the piggy-bank credit, then the win screen's stars.
+    eng::Routine StarAnim();
+    // The piggy-bank credit of this win's stars and its coin flight.
+    eng::Routine PiggyBankAddMoneyAnim();
+    // Fills the win screen's stars starIndex .. startCount - 1 one by one (tween id
+    // "starAnim"), then hands over to the win screen.
+    eng::Routine WinStarDelay(int starIndex, int startCount);
+    // The map head's idle bob, started with the scene; the map head fills it in.
+    void PlayerHeadStaticAnim() {}
+    // Target of "LevelAttractAnim": the map's idle attraction.
+    void LevelAttractAnim() { ++levelAttractCount; }
+    static void Declare(eng::Methods<ObjAnimCtrl> m) { m.Call("LevelAttractAnim", &ObjAnimCtrl::LevelAttractAnim); }
 
     // The coin label pops over a card free on the board and rises as it fades.
     void ClickMoneyAnim(Card* card, eng::SpriteRenderer* genMoney);
@@ -66,7 +93,29 @@ public:
     // The streak task bar's length for the current award type, over 0.3 s.
     void ClickTaskLengthAnim();
 
+    // One image's alpha to endValue in time seconds; 0 s sets it at once.
+    void objFade(eng::Image* obj, float endValue, float time);
+    void objFade(eng::SpriteRenderer* obj, float endValue, float time);
+    // The HUD's booster controls: 0 slides them down out of view in 0.5 s,
+    // 1 puts them in place at once; any other value does nothing.
+    void BtnListAnim(int i);
+    // The stamp pack pops up at originPos (world) after delay and flies home.
+    void CollectStampCardAnim(eng::Transform* stampPack, eng::Vector3 originPos, float delay);
+    // Endless highlights: a half turn every 5 s, and a blink in and out each second.
+    void HighLightAnim(eng::Image* image);
+    void HighLight2Anim(eng::Image* image);
+
     // ---- Board obstacles ----
+    // A played ladder swells, flies into the HUD's counter and is destroyed;
+    // when the counter's bounce ends the ladder counts (1.4 s after the call).
+    void GetLadderAnim(eng::GameObject* ladder, Card* card);
+    // With b, and while the ladder-passed image is out of view above: the
+    // counter slides out, then the ladder-passed image slides in.
+    void LadderBgGetOut(bool b);
+    // The counter slides in and the ladder-passed image out, in 0.2 s.
+    void LadderBgGetIn();
+    // The roll markers' places for the screen and the ball basket, and the start arrow's endless slide.
+    void StartPointAnim(bool isBall);
     // A bomb's countdown step (not while the waste is empty), its explosion at 0 and its warning.
     void BoomNumAnim(Card* card, int num);
     // The explosion: the level is lost at once, the bomb screen opens when it ends.
@@ -100,24 +149,17 @@ public:
     void TreeShowOff();
     void TreeShowOn();
 
-    // ---- Ladders ----
-    // A played ladder card's picture goes to the counter; 1.4 s later the card
-    // leaves the ladder list and the pass check runs.
-    void GetLadderAnim(eng::GameObject* ladder, Card* card);
-    // The ladder background slides in (y -90) and the pass image out (y 100), 0.2 s each.
-    void LadderBgGetIn();
-    // With b and the pass image out of view: the background slides out, then the pass image in.
-    void LadderBgGetOut(bool b);
-    // The start arrow of a scrolling board.
-    void StartPointAnim(bool isBall);
-
     void Awake() override;
-    void Start() override { FillPools(); }
+    // The sequences, the pools, the head's bob and the first attraction in 5 s.
+    void Start() override;
     void OnDestroy() override;
     void VisitRefs(eng::RefVisitor& v) override {
         v(preMoney);
         v(preMoney2);
+        v(preStar);
         v(bigMoneyPool);
+        v(lockHUICHEN);
+        v(m_RotateMoney);
     }
 
 private:

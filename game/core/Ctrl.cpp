@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/animation/InterfaceCtrl.h"
+#include "game/animation/ObjAnimCtrl.h"
 #include "game/core/Jsons.h"
 #include "game/core/Timer.h"
 #include "game/events/PiggyBank.h"
@@ -58,6 +59,7 @@ void Ctrl::VisitRefs(eng::RefVisitor& v) {
     v(obstacleCardCtrl);
     v(interfaceCtrl);
     v(cardAnimCtrl);
+    v(objAnimCtrl);
     v(model);
     v(json);
     v(timer);

@@ -13,6 +13,7 @@ class CardCtrl;
 class ObstacleCardCtrl;
 class InterfaceCtrl;
 class CardAnimCtrl;
+class ObjAnimCtrl;
 class Model;
 class Jsons;
 class Timer;
@@ -39,6 +40,7 @@ public:
     eng::Ref<ObstacleCardCtrl> obstacleCardCtrl;
     eng::Ref<InterfaceCtrl> interfaceCtrl;
     eng::Ref<CardAnimCtrl> cardAnimCtrl;
+    eng::Ref<ObjAnimCtrl> objAnimCtrl;
     eng::Ref<Model> model;
     eng::Ref<Jsons> json;
     eng::Ref<Timer> timer;

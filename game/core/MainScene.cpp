@@ -98,7 +98,7 @@ void MainScene::Awake() {
     hub->obstacleCardCtrl = eng::Ref<ObstacleCardCtrl>(Make<ObstacleCardCtrl>("ObstacleCardCtrl"));
     hub->interfaceCtrl = eng::Ref<InterfaceCtrl>(Make<InterfaceCtrl>("InterfaceCtrl"));
     hub->cardAnimCtrl = eng::Ref<CardAnimCtrl>(Make<CardAnimCtrl>("CardAnimCtrl"));
-    Make<ObjAnimCtrl>("ObjAnimCtrl");
+    hub->objAnimCtrl = eng::Ref<ObjAnimCtrl>(Make<ObjAnimCtrl>("ObjAnimCtrl"));
     hub->lockCtrl = eng::Ref<LockCtrl>(Make<LockCtrl>("LockCtrl"));
     Make<PlayScreen>("PlayScreen");
     uiManager->playPanel = eng::Ref<PlayPanel>(PlayPanel::GetInstance());

@@ -10,8 +10,21 @@ public:
     static inline eng::DateTime endTime;
     static inline bool active = false;
     static inline int amount = 0;
+    static inline bool NewStage = false;  // the amount crossed a target since the offer last showed
     static inline int target1 = 0;
     static inline int target2 = 0;
+
+    // The banked coins. Setting them marks a new stage when the first or the
+    // second target is reached from below, shows the map's piggy button while
+    // that mark stands, and saves "PiggyBankAmount".
+    static int Amount() { return amount; }
+    static void Amount(int value);
+    // Stars still pay: the bank is open, below its cap and not expired.
+    static bool IsCanAdd();
+    // What may still be added of money: min(target2 - amount, money).
+    static int MoneyMax(int money);
+    // The coins one star banks, drawn uniformly in the tier of the ticket price.
+    static int Star2Money(int ticket);
 
     // Reads the bank's keys from the save file.
     static void LoadData();

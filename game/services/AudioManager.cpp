@@ -1,5 +1,7 @@
 #include "game/services/AudioManager.h"
 
+#include "game/services/ANAManager.h"
+
 #include "engine/core/GameObject.h"
 
 namespace game {
@@ -10,6 +12,10 @@ AudioManager* AudioManager::GetInstance() {
 }
 
 void AudioManager::Awake() { instance = this; }
+
+void AudioManager::PlayWinStar1Audio() { ANAManager::GetInstance()->PlayNativeWinAudio(3); }
+void AudioManager::PlayWinStar2Audio() { ANAManager::GetInstance()->PlayNativeWinAudio(4); }
+void AudioManager::PlayWinStar3Audio() { ANAManager::GetInstance()->PlayNativeWinAudio(5); }
 
 void AudioManager::OnDestroy() {
     if (instance == this) instance.Reset();

@@ -4,6 +4,7 @@
 // together play one close sound.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/invoke/Methods.h"
 
 namespace game {
 
@@ -21,6 +22,16 @@ public:
         bgPlaying = true;
     }
     static void PlayAppauseAudio() { ++applauseCount; }
+
+    // The win screen's star sounds (win sounds 3 to 5), called by name.
+    void PlayWinStar1Audio();
+    void PlayWinStar2Audio();
+    void PlayWinStar3Audio();
+    static void Declare(eng::Methods<AudioManager> m) {
+        m.Call("PlayWinStar1Audio", &AudioManager::PlayWinStar1Audio);
+        m.Call("PlayWinStar2Audio", &AudioManager::PlayWinStar2Audio);
+        m.Call("PlayWinStar3Audio", &AudioManager::PlayWinStar3Audio);
+    }
 
     // A panel's close sound has played and no hide animation has ended since.
     bool isPlayingPanelCloseAudio = false;

@@ -28,6 +28,9 @@ public:
     void ChangedFiftyEightySaleBtnStatus(bool active);
     // Whether the sale button is shown.
     bool FiftyEightySaleActive() const { return fiftyEightySaleShown; }
+    // The piggy-bank button; records its state until the button is built.
+    bool piggyBankBtnShown = false;
+    void ShowPiggyBankBtn(bool show) { piggyBankBtnShown = show; }
 
     // The map scrolls while selecting.
     bool isSelecting = false;

@@ -9,6 +9,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Text.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BarSlider.h"
@@ -49,6 +51,27 @@ public:
     std::string revokePriceString, wildCardPriceText, Add5PriceString;
     int rewardCoinsShown = 0;                    // the reward-coin counter's number
     eng::Ref<eng::PanelAnimation> playPanel;     // the show and hide animation, when the HUD has one
+    // The booster controls along the bottom edge (their local y counts from it).
+    eng::Ref<eng::GameObject> functionList, wildCardBtn, cardslot;
+    eng::Ref<eng::GameObject> stampPackImage;   // the stamp pack a played card carried
+    eng::Ref<eng::GameObject> startPoint;       // the start arrow of a rolling board
+    // The piggy-bank display: the pig with its counter, the "+" group with its
+    // text, two lights and the coin burst.
+    eng::Ref<eng::GameObject> piggyBank;
+    eng::Ref<eng::SpriteRenderer> piggyBankPig;
+    eng::Ref<eng::Text> piggyBankText, piggyBankAddText;
+    eng::Ref<eng::GameObject> piggyBankTexts;  // the two texts' group on the screen layer
+    eng::Ref<eng::GameObject> piggyBankAdd;
+    eng::Ref<eng::SpriteRenderer> piggyBankLight, piggyBankLight2;
+    eng::Ref<eng::ParticleSystem> piggyBankPS;
+    int piggyBankShown = 0;         // the counter's number
+    eng::Sequence piggyBankAniSeq;  // the coin flight into the piggy display while it runs, else empty
+    // Shows the counter with the bank's amount, opaque.
+    void ShowPiggyBank();
+    // Ten big coins burst from coinPos into the pig; the counter counts from start to end.
+    void PiggyBankAni(eng::Vector3 coinPos, int start, int end);
+    // Hides the counter: at once after a skip, else fading over 1 s.
+    void HidePiggyBank();
 
     // True while a level is being played.
     bool isActiving = false;
@@ -152,6 +175,20 @@ public:
         v(markSlider);
         for (auto& s : stars) v(s);
         v(playPanel);
+        v(functionList);
+        v(wildCardBtn);
+        v(cardslot);
+        v(stampPackImage);
+        v(startPoint);
+        v(piggyBank);
+        v(piggyBankPig);
+        v(piggyBankText);
+        v(piggyBankAddText);
+        v(piggyBankTexts);
+        v(piggyBankAdd);
+        v(piggyBankLight);
+        v(piggyBankLight2);
+        v(piggyBankPS);
         v(wildCardCountImage);
         v(revokeCountImage);
         v(add5CountImage);

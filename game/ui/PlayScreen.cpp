@@ -12,8 +12,10 @@
 #include "game/play/rules/BallBasket.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreenBoardExtras.h"
+#include "game/ui/PlayScreenMarkers.h"
 #include "game/ui/PlayScreenObstacles.h"
 #include "game/ui/PlayScreenStreak.h"
+#include "game/ui/PlayScreenWin.h"
 
 namespace game {
 
@@ -47,6 +49,8 @@ void PlayScreen::Awake() {
     AddStreakSprites(*atlas);
     AddObstacleSprites(*atlas);
     AddBoardExtraSprites(*atlas);
+    AddMarkerSprites(*atlas);
+    AddWinSprites(*atlas);
 
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
     auto board = eng::GameObject::Create("board", root);
@@ -91,6 +95,8 @@ void PlayScreen::Awake() {
     layout->ballBasket = BuildBallBasket(hud.Get(), *atlas);
     BuildBoardExtraHud(hud.Get(), *atlas);
     BuildRollMarkers(hud.Get(), *atlas);
+    BuildHudMarkers(hud.Get(), *atlas);
+    BuildWinHud(hud.Get(), *atlas);
 
     root->AddComponent<RayDemo>();
 }

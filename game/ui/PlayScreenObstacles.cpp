@@ -266,13 +266,22 @@ void BuildObstacleTemplates(eng::GameObject* root, eng::SpriteAtlas& atlas) {
 
 void BuildRollMarkers(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
     InterfaceCtrl* layout = InterfaceCtrl::GetInstance();
-    auto check = Picture("rollCheckPoint", hud, atlas, kCheckPointSprite, {-700, 240, 0}, 60);
+    // The markers hang from holders on the screen's left and right edges, so
+    // their local x is measured from that edge.
+    auto edge = [hud](const char* name, float x) {
+        auto h = eng::GameObject::Create(name, hud);
+        h->GetTransform()->SetLocalPosition({x, 240, 0});
+        return h;
+    };
+    auto left = edge("rollLeft", -960);
+    auto rightEdge = edge("rollRight", 960);
+    auto check = Picture("rollCheckPoint", left.Get(), atlas, kCheckPointSprite, {260, 0, 0}, 60);
     layout->rollCheckPoint = check->GetGameObject();
-    auto tree = Picture("tree", hud, atlas, kTreeSprite, {880, 240, 0}, 60);
+    auto tree = Picture("tree", rightEdge.Get(), atlas, kTreeSprite, {-80, 0, 0}, 60);
     layout->tree = tree->GetGameObject();
     layout->realTree = Picture("realTree", tree->GetGameObject(), atlas, kRealTreeSprite, {0, 100, 0}, 61);
-    auto right = eng::GameObject::Create("rollCheckPointRight", hud);
-    right->GetTransform()->SetLocalPosition({700, 240, 0});
+    auto right = eng::GameObject::Create("rollCheckPointRight", rightEdge);
+    right->GetTransform()->SetLocalPosition({-260, 0, 0});
     layout->rollCheckPointRight = right;
     layout->rollCheckPointRightImage =
         Picture("rollCheckPointRightImage", right.Get(), atlas, kCheckPointRightSprite, {200, 0, 0}, 60)->GetGameObject();

@@ -2,7 +2,10 @@
 // The win screen.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include <array>
+
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "game/ui/MyUIBase.h"
 #include "game/play/flow/EndLevelOperation.h"
 
@@ -20,6 +23,16 @@ public:
     int currentLevelStarCount = 0;  // the running level's stars
     int ChallengeCpMoney = 0;       // the fertile-field challenge coins
     int addtionMoney = 0;           // the season-pass bonus on the win coins
+    std::array<eng::Ref<eng::Image>, 3> stars;    // the screen's three stars
+    std::array<eng::Ref<eng::Image>, 3> starBgs;  // their grey backgrounds
+    int showObjsCalls = 0, setWinTextCalls = 0;
+    // Shows (true) or lets go of the star group; counts its calls until the screen builds it.
+    void ShowObjs_win(bool show) {
+        (void)show;
+        ++showObjsCalls;
+    }
+    // The coin settlement and the level's save; counts its calls until the screen builds it.
+    void SetWinText() { ++setWinTextCalls; }
 
     void WIN_PANEL_ACTIVE(bool show);
     // The continue button with the level's end operation.

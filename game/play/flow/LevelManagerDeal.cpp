@@ -109,6 +109,7 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
         layout->SetPanelTransform();
         markers(true);
         layout->NewEndPointImage();
+        ObjAnimCtrl::GetInstance()->StartPointAnim(isBall);
         layout->isLockNoMove = false;
         layout->Move();
     } else if (levelModel == LevelModel::RollLock) {
@@ -128,6 +129,7 @@ void LevelManager::GenerateCards(const PushConfigTest& obj, bool isChallenge, bo
             SetOtherFieldCardPos();
             for (const auto& l : locks->bigLocks) layout->SetCloud(l.Get());
         }
+        ObjAnimCtrl::GetInstance()->StartPointAnim(isBall);
         layout->Move();
     } else if (levelModel == LevelModel::Ladder) {
         model->GetBoardListCount();

@@ -113,17 +113,17 @@ void MyGameManager::TurnGameState(GameState s) {
             ShowMaskImage();
             break;
         case GameState::Gaming:
-            objAnim->BtnListAnim(true);
+            objAnim->BtnListAnim(1);
             break;
         case GameState::Win:
             if (!isFertileFieldMode || FertileFieldCtrl::GetInstance()->isChallengeComplete)
                 WinPanel::GetInstance()->WIN_PANEL_ACTIVE(true);
             else
                 LosePanel::GetInstance()->NoFinishChallengeWin();
-            objAnim->BtnListAnim(false);
+            objAnim->BtnListAnim(0);
             break;
         case GameState::Account: {
-            objAnim->BtnListAnim(false);
+            objAnim->BtnListAnim(0);
             if (!isFertileFieldMode || FertileFieldCtrl::GetInstance()->isChallengeComplete)
                 AudioManager::PlayAppauseAudio();
             BallBasket* basket = InterfaceCtrl::GetInstance()->ballBasket.Get();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayWorld.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/collections/AlbumCtrl.h"
@@ -60,13 +61,13 @@ TEST(GameStates, EachStateRunsItsReaction) {
     EXPECT_TRUE(EntrancePanel::GetInstance()->isShowing);
 
     p.flow->TurnGameState(GameState::Gaming);
-    EXPECT_TRUE(ObjAnimCtrl::GetInstance()->btnListShown);
+    EXPECT_FLOAT_EQ(PlayPanel::GetInstance()->wildCardBtn->GetTransform()->LocalPosition().y, 150);
     // The stars fly, then the win screen opens.
     p.flow->TurnGameState(GameState::AccountStar);
     EXPECT_EQ(p.flow->gameState, GameState::AccountStar);
     p.world.RunFor(1.1);
     EXPECT_EQ(p.flow->gameState, GameState::Win);
-    EXPECT_FALSE(ObjAnimCtrl::GetInstance()->btnListShown);
+    EXPECT_TRUE(eng::Tweens::IsTweeningTarget(PlayPanel::GetInstance()->wildCardBtn->GetTransform()));
     EXPECT_TRUE(WinPanel::GetInstance()->isShowing);
 
     // In the challenge mode the next challenge level is drawn a second later.

@@ -84,7 +84,8 @@ TEST(LevelPlay, TapsPlayMatchingCardsRefuseOthersDrawAndWinAtTheLastLanding) {
     // A win with no stock left: one score entry, 200.
     ASSERT_EQ(p.levels->streakBonus->handCardMarkList.Count(), 1);
     EXPECT_EQ(p.levels->streakBonus->handCardMarkList[0], 200);
-    ASSERT_TRUE(p.world.RunUntil([&] { return p.flow->gameState == GameState::Win; }, 2));
+    // The sweep starts 0.7 s later; the open card's lift, 1 s, then the 1 s of the stars.
+    ASSERT_TRUE(p.world.RunUntil([&] { return p.flow->gameState == GameState::Win; }, 4));
 }
 
 TEST(LevelPlay, WithTheStockEmptyAndNoMoveLeftTheGameWaitsInPlay) {
