@@ -9,9 +9,11 @@
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "engine/invoke/Methods.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
 #include "game/play/board/TempStackCard.h"
 
 namespace game {
@@ -83,8 +85,23 @@ public:
     // The common start of a play and a pair jump; returns the card's transform.
     eng::Transform* BeginJump(Card& card);
     void FlopCardAnim(Card* card);
+    // ---- Stock additions ----
+    // A played add-N card: it flies to the board centre and pulses once per
+    // card it gives while the new cards fly into the stock 0.26 s apart.
     void AddNCardAnim(Card* card);
+    // One new card of the add-N card flies into the stock; chains to the next.
+    void AddCardToHandCardAnim(Card* addCard, int leftTime);
+    // The tap that hurries an add-N card: the rest come every 0.05 s.
     void AddCardSpeedUp();
+    void AddNCardAnimSpeedUp(Card* card, float duration);
+    void AddCardToHandCardAnimSpeedUp(Card* addCard, int times);
+    // A +3/+5 booster card rises into the stock over `time` s; draws wait for the last.
+    void AddCardToHandCardAnim2(Card* card, int cardSum, float time);
+    // Slides the out-of-cards button panel: 2 out of view, 1 into view.
+    void AddCardBtnAnim(eng::GameObject* propPanel, int eventCode);
+    // The stock slot of index i: 15 apart, the 20th and later on one spot.
+    static eng::Vector3 StockSlot(int index);
+    eng::Sequence addCardS;  // the add-N card's sequence, tween id "AddNCardAnim"
     void EndBrushAnimRightNow();
     // The win sweep of the stock left: its end enters AccountStar.
     void HandCardAccount();
@@ -132,6 +149,9 @@ private:
     void EndOfDeal();
     // The end of a table card's flip: the deal count, then what the card starts.
     void AfterTableFlip(Card* card, bool isStartLevel);
+    void StartAddedCard(Card* addCard, int toCome, int leftTime, bool chain);
+    void KillAddCardTweens();
+    int handCardLayoutGeneration = 0;
 };
 
 }  // namespace game

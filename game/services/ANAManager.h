@@ -22,6 +22,7 @@ public:
     int mirrorBreak = 0;
     int rewardLevelGetCoin = 0;
     eng::List<int> uiSoundList;  // 0 panel close, 1 panel open
+    eng::List<int> addNCardSoundList;  // cards added to the stock, by the count still to come
     int ctrlPlays = 0;             // control sounds asked for
 
     void PlayNativeWinAudio(int FileID);
@@ -31,6 +32,8 @@ public:
     void PlayNativeCtrlAudio(int FileID);
     void MirrorBreak();
     void PlayNativeUIAudio(int FileID);
+    // Entry i of the add-card sounds, the last one for 4 or more.
+    void PlayNativeAddNCardAudio(int i);
 
     void Awake() override;
     void OnDestroy() override;
