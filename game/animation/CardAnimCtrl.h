@@ -102,6 +102,23 @@ public:
     // The stock slot of index i: 15 apart, the 20th and later on one spot.
     static eng::Vector3 StockSlot(int index);
     eng::Sequence addCardS;  // the add-N card's sequence, tween id "AddNCardAnim"
+
+    // ---- The card sweeper ----
+    // The sweeper card drops into the stock; the chain goes on to the slot or the first draw.
+    void CardSweeperDownAnim();
+    // Where the sweeper card goes in a stock of stockCount cards (itself included).
+    static int SweeperStockIndex(bool firstUse, int stockCount);
+
+    // ---- The card slot ----
+    // The slot grows in at the board centre and settles beside the waste,
+    // pushing the undo button aside; the first draw follows.
+    void ShowCardSlotAnim();
+    // Swaps the waste top with the card the slot holds.
+    void CardSlotSwap();
+    // Where the slot (x) and the undo button (y) settle, by the HUD's fit and the screen shape.
+    static eng::Vector2 CardSlotSettleX(float uiFixLength, float aspectRatio);
+    // HUD positions are measured from the bottom edge of the 1080-unit screen.
+    static constexpr float kHudBottom = -540.f;
     void EndBrushAnimRightNow();
     // The win sweep of the stock left: its end enters AccountStar.
     void HandCardAccount();
@@ -151,6 +168,7 @@ private:
     void AfterTableFlip(Card* card, bool isStartLevel);
     void StartAddedCard(Card* addCard, int toCome, int leftTime, bool chain);
     void KillAddCardTweens();
+    eng::Routine CardSweeperDown();
     int handCardLayoutGeneration = 0;
 };
 

@@ -23,6 +23,7 @@ public:
     bool isLockNoMove = false;    // the board cannot scroll
     int currentListID = 0;        // the board list in play
     bool is3_4resolution = false;
+    float AspectRatio = 562;      // canvas height x 1000 / width; set with the screen layout
     eng::Ref<BallBasket> ballBasket;
     eng::Ref<eng::Image> gameBG;  // the level background
     eng::Ref<eng::GameObject> endPointImage;  // the end-point marker of a moving chain-lock board

@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ui/BarSlider.h"
+#include "game/ui/CardSlot.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -39,6 +40,8 @@ public:
     eng::Ref<eng::GameObject> clickTask;         // the streak task bar
     eng::Ref<eng::GameObject> hitTaskBG;         // its background
     eng::Ref<eng::GameObject> add3Btn;           // +3 stock cards for a video
+    eng::Ref<CardSlot> cardslot;                 // the card slot booster's button, hidden unless used
+    float UIfixLength = 1;                       // 1 on screens laid out as designed
     eng::Ref<BarSlider> markSlider;              // the score
     std::array<eng::Ref<eng::SpriteRenderer>, 3> stars;
     eng::Ref<ScoreProgressBar> upgradeBar;       // the bonus bar above three stars
@@ -117,6 +120,7 @@ public:
         v(clickTask);
         v(hitTaskBG);
         v(add3Btn);
+        v(cardslot);
         v(markSlider);
         for (auto& s : stars) v(s);
         v(playPanel);

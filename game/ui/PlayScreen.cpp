@@ -90,6 +90,7 @@ void PlayScreen::Awake() {
     undo->AddComponent<RevokeButton>();
     undo->SetActive(false);
     panel->revokeBtn = undo;
+    panel->cardslot = CardSlot::Build(hud.Get(), *atlas);
     BuildStreakHud(hud.Get(), *atlas);
     BuildObstacleTemplates(root, *atlas);
 

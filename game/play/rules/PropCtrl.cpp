@@ -166,20 +166,35 @@ void PropCtrl::Discount20Min() {
 }
 
 // ---- Pre-level boosters ----
+// They run in the order wild fall, card sweeper, card slot; each starts only
+// when those before it are done, and the last one's end draws the first card.
 
 void PropCtrl::UseWildDaoJu() { ++wildFallUses; }
 
-void PropCtrl::WildFallAfterDeal() { CardAnimCtrl::GetInstance()->Invoke("FlipFristHandCard", 0.5f); }
+void PropCtrl::WildFallAfterDeal() {
+    // Stands in for the end of the wild fall's drop until the drop exists.
+    LevelManager* levels = LevelManager::getinstance();
+    levels->isUseDaoJu[1] = false;
+    if (levels->isUseDaoJu[0])
+        UseCardSweeper();
+    else if (levels->isUseDaoJu[2])
+        UseCardSlot();
+    else
+        CardAnimCtrl::GetInstance()->Invoke("FlipFristHandCard", 0.5f);
+}
 
 void PropCtrl::UseCardSweeper() {
+    LevelManager* levels = LevelManager::getinstance();
+    if (levels->isUseDaoJu[1]) return;  // the wild fall's end starts it
     ++cardSweeperUses;
-    CardAnimCtrl::GetInstance()->Invoke("FlipFristHandCard", 0.5f);
+    CardAnimCtrl::GetInstance()->CardSweeperDownAnim();
 }
 
 void PropCtrl::UseCardSlot() {
+    LevelManager* levels = LevelManager::getinstance();
+    if (levels->isUseDaoJu[0] || levels->isUseDaoJu[1]) return;  // the pending one's end starts it
     ++cardSlotUses;
-    if (LevelManager::getinstance()->isUseDaoJu[0]) return;  // the sweeper's end draws
-    CardAnimCtrl::GetInstance()->Invoke("FlipFristHandCard", 0.5f);
+    CardAnimCtrl::GetInstance()->ShowCardSlotAnim();
 }
 
 }  // namespace game
