@@ -108,6 +108,11 @@ public:
     void CardSweeperDownAnim();
     // Where the sweeper card goes in a stock of stockCount cards (itself included).
     static int SweeperStockIndex(bool firstUse, int stockCount);
+    // The cards a sweep takes from aimList: free, unlocked and visible ones whose
+    // rope partner (if any) is too, left to right, the higher first at equal x.
+    static eng::List<eng::Ref<Card>> GetCardSweeperCanRemoveList(const eng::List<eng::Ref<Card>>& aimList);
+    // The board list a sweep works on: the current list in ladder levels, else the table.
+    static const eng::List<eng::Ref<Card>>& SweeperAimList();
 
     // ---- The card slot ----
     // The slot grows in at the board centre and settles beside the waste,

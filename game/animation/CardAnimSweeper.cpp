@@ -11,6 +11,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/animation/CardAnimCtrl.h"
+#include "game/animation/InterfaceCtrl.h"
+#include "game/play/rules/CordLock.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/Model.h"
@@ -52,6 +54,34 @@ int CardAnimCtrl::SweeperStockIndex(bool firstUse, int stockCount) {
     if (firstUse) return std::min(5, std::max(0, stockCount - 1));
     const float r = eng::Random::Range(static_cast<float>(stockCount) * 0.25f, static_cast<float>(stockCount - 1) * 0.75f);
     return std::clamp(static_cast<int>(r), 0, std::max(0, stockCount - 1));
+}
+
+eng::List<eng::Ref<Card>> CardAnimCtrl::GetCardSweeperCanRemoveList(const eng::List<eng::Ref<Card>>& aimList) {
+    auto open = [](const Card& c) { return c.tokenFactor == TokenFactor::Free && !c.isLock && !c.isHide; };
+    eng::List<eng::Ref<Card>> out;
+    for (const auto& c : aimList) {
+        if (!c || !open(*c)) continue;
+        if (c->cordLock) {
+            Card* partner = c->cordLock->OtherCard();
+            if (!partner || !open(*partner)) continue;
+        }
+        out.Add(c);
+    }
+    out.Sort([](const eng::Ref<Card>& a, const eng::Ref<Card>& b) {
+        const eng::Vector3 pa = a->GetTransform()->LocalPosition(), pb = b->GetTransform()->LocalPosition();
+        if (pa.x != pb.x) return pa.x < pb.x;
+        return pa.y > pb.y;
+    });
+    return out;
+}
+
+const eng::List<eng::Ref<Card>>& CardAnimCtrl::SweeperAimList() {
+    Model* model = Model::GetInstance();
+    if (LevelManager::getinstance()->levelModel == LevelModel::Ladder) {
+        const int id = InterfaceCtrl::GetInstance()->currentListID;
+        if (id >= 0 && id < model->board.Count() && model->board[id]) return *model->board[id];
+    }
+    return model->tableCard;
 }
 
 void CardAnimCtrl::CardSweeperDownAnim() { StartRoutine(CardSweeperDown()); }

@@ -1,7 +1,9 @@
-// The pre-level booster chain and the card slot: the entrance, where it
-// settles, and the swaps with their refusals.
+// The pre-level booster chain, the card slot (the entrance, where it settles,
+// the swaps with their refusals) and the sweeper card's drop and targets.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -237,4 +239,43 @@ TEST(CardSweeperDrop, LeavingTheLevelMidDropDeletesTheCardAndStartsNoPlay) {
     p.world.RunFor(4, kDt);
     for (const auto& c : p.model->handCardList) EXPECT_NE(c->type, CardType::SweeperCard);
     EXPECT_NE(p.flow->gameState, GameState::Gaming);
+}
+
+TEST(CardSweeperTargets, FreeUnlockedVisibleCardsWithAFreePartnerLeftToRightHigherFirst) {
+    PlayWorld p;
+    // 5 and 6 are tied; 6 lies under 7, so 5 stays. 3 is locked and 4 hidden below.
+    p.Deal(LevelJson({{0, -200, 0, CardType::FixedCard, 12, 3},
+                      {1, 100, 0, CardType::FixedCard, 12, 1},
+                      {2, 100, 100, CardType::FixedCard, 12, 2},
+                      {3, 300, 0, CardType::FixedCard, 11, 1},
+                      {4, 400, 0, CardType::FixedCard, 11, 2},
+                      {5, 500, 0, CardType::FixedCard, 11, 3},
+                      {6, 600, 0, CardType::FixedCard, 11, 4, {7}},
+                      {7, 600, 60, CardType::FixedCard, 10, 1},
+                      {8, 700, 0, CardType::FixedCard, 10, 2}},
+                     {{3, 4}, {3, 4}}, 2, {{5, 6}}));
+    p.Card(3)->isLock = true;
+    p.Card(4)->isHide = true;
+    std::vector<int> ids;
+    for (const auto& c : CardAnimCtrl::GetCardSweeperCanRemoveList(CardAnimCtrl::SweeperAimList())) ids.push_back(c->ID);
+    EXPECT_EQ(ids, (std::vector<int>{0, 2, 1, 7, 8}));
+}
+
+TEST(CardSlotDraw, AfterTheEntranceTheSlotDrawsRightOfTheWastePile) {
+    PlayWorld p;
+    DealWithSlot(p, SlotLevel());
+    p.world.Step();
+    const std::string dump = p.world.Render().Dump();
+    auto rectX = [&](const std::string& prefix) {
+        const size_t at = dump.find(prefix);
+        if (at == std::string::npos) return -1;
+        const size_t r = dump.find("rect=", at);
+        return std::atoi(dump.c_str() + r + 5);
+    };
+    const int slot = rectX("PlayScreen/PlayPanel/cardslot SpriteRenderer");
+    const int waste = rectX("PlayScreen/PlayPanel/removeField/");
+    ASSERT_GT(slot, 0) << dump;
+    ASSERT_GT(waste, 0) << dump;
+    EXPECT_GT(slot, waste + 140);
+    EXPECT_NEAR(PlayPanel::GetInstance()->revokeBtn->GetTransform()->LocalPosition().x, 663.8f, 0.01f);
 }
