@@ -51,6 +51,20 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 o.errors.push_back(name + " expects a level number, got '" + value + "'");
             else
                 (name == "--level" ? o.level : o.autoplay) = static_cast<int>(n);
+        } else if (name == "--boosters") {
+            if (!take()) continue;
+            // A comma list of sweeper, wildfall and slot.
+            size_t from = 0;
+            while (from <= value.size()) {
+                const size_t comma = value.find(',', from);
+                const std::string item = value.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+                if (item == "sweeper") o.boosters[0] = true;
+                else if (item == "wildfall") o.boosters[1] = true;
+                else if (item == "slot") o.boosters[2] = true;
+                else o.errors.push_back("--boosters expects sweeper, wildfall or slot, got '" + item + "'");
+                if (comma == std::string::npos) break;
+                from = comma + 1;
+            }
         } else if (name == "--server") {
             if (take()) o.server = value;
         } else {
@@ -65,7 +79,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--offscreen FILE] [--server URL]\n"
-           "                  [--level N] [--autoplay N]\n"
+           "                  [--level N] [--autoplay N] [--boosters sweeper,wildfall,slot]\n"
            "                  [--data-dir DIR] [--screen WxH] [--set key=value]... [--offline] [--intent-uri URI]\n";
 }
 

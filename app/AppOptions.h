@@ -2,6 +2,7 @@
 // The executable's own command-line options; everything else goes to the
 // engine's settings (AppSettings: --set, --data-dir, --screen, --intent-uri,
 // --offline). Each option takes "--opt value" or "--opt=value".
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Options {
     std::string server;     // server.base
     int level = 0;          // enter this level straight after start-up (0: the map)
     int autoplay = 0;       // enter this level and play it by itself (headless tool)
+    std::array<bool, 3> boosters{};  // pre-level boosters ticked for that level: sweeper, wildfall, slot
     std::vector<std::string> engineArgs;
     std::vector<std::string> errors;
 };

@@ -28,6 +28,7 @@
 #include "engine/save/SaveFile.h"
 #include "game/core/GameScenes.h"
 #include "game/play/flow/AutoPlay.h"
+#include "game/play/flow/LevelManager.h"
 
 #if QB_WITH_SDL
 #include <SDL2/SDL.h>
@@ -261,6 +262,8 @@ int main(int argc, char** argv) {
                 autoPlay = eng::GameObject::Create("AutoPlay")->AddComponent<game::AutoPlay>();
                 autoPlay->level = levelNow;
                 autoPlay->play = options.autoplay > 0;
+                // Boosters ticked as the entry dialog would.
+                game::LevelManager::getinstance()->isUseDaoJu = options.boosters;
             }
             if (autoPlay && autoPlay->play && autoPlay->Done()) break;
             if (app.IsPaused()) {

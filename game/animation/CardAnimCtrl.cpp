@@ -49,6 +49,10 @@ void CardAnimCtrl::ClearState() {
     cardSweeperCanRemoveList.Clear();
     paintingCard.Clear();
     CanRemoveCardList.Clear();
+    // Add-N and booster cards of the level left stop where they are.
+    KillAddCardTweens();
+    currentAddNCard.Reset();
+    addNTimes = 0;
 }
 
 void CardAnimCtrl::EndIsJumping() {

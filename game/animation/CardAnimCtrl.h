@@ -9,6 +9,7 @@
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "engine/invoke/Methods.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
@@ -89,8 +90,46 @@ public:
     // The common start of a play and a pair jump; returns the card's transform.
     eng::Transform* BeginJump(Card& card);
     void FlopCardAnim(Card* card);
+    // ---- Stock additions ----
+    // A played add-N card: it flies to the board centre and pulses once per
+    // card it gives while the new cards fly into the stock 0.26 s apart.
     void AddNCardAnim(Card* card);
+    // One new card of the add-N card flies into the stock; chains to the next.
+    void AddCardToHandCardAnim(Card* addCard, int leftTime);
+    // The tap that hurries an add-N card: the rest come every 0.05 s.
     void AddCardSpeedUp();
+    void AddNCardAnimSpeedUp(Card* card, float duration);
+    void AddCardToHandCardAnimSpeedUp(Card* addCard, int times);
+    // A +3/+5 booster card rises into the stock over `time` s; draws wait for the last.
+    void AddCardToHandCardAnim2(Card* card, int cardSum, float time);
+    // Slides the out-of-cards button panel: 2 out of view, 1 into view.
+    void AddCardBtnAnim(eng::GameObject* propPanel, int eventCode);
+    // The stock slot of index i: 15 apart, the 20th and later on one spot.
+    static eng::Vector3 StockSlot(int index);
+    eng::Sequence addCardS;  // the add-N card's sequence, tween id "AddNCardAnim"
+
+    // ---- The card sweeper ----
+    // The sweeper card drops into the stock; the chain goes on to the slot or the first draw.
+    void CardSweeperDownAnim();
+    // Where the sweeper card goes in a stock of stockCount cards (itself included).
+    static int SweeperStockIndex(bool firstUse, int stockCount);
+    // The cards a sweep takes from aimList: free, unlocked and visible ones whose
+    // rope partner (if any) is too, left to right, the higher first at equal x.
+    static eng::List<eng::Ref<Card>> GetCardSweeperCanRemoveList(const eng::List<eng::Ref<Card>>& aimList);
+    // The board list a sweep works on: the current list in ladder levels, else the table.
+    static const eng::List<eng::Ref<Card>>& SweeperAimList();
+
+    // ---- The card slot ----
+    // The slot grows in at the board centre and settles beside the waste,
+    // pushing the undo button aside; the first draw follows.
+    void ShowCardSlotAnim();
+    // Swaps the waste top with the card the slot holds.
+    void CardSlotSwap();
+    // Where the slot (x) and the undo button (y) settle, by the HUD's fit and the screen shape.
+    static eng::Vector2 CardSlotSettleX(float uiFixLength, float aspectRatio);
+    // HUD positions are measured from the bottom edge of the 1080-unit screen
+    // (the booster row's holder sits there).
+    static constexpr float kHudBottom = -540.f;
     void EndBrushAnimRightNow();
     // The win sweep: the stock cards left rise one after another, shed their
     // stars and coins and fade, the open card last with the clear bonus; 1 s
@@ -151,6 +190,10 @@ private:
     void EndOfDeal();
     // The end of a table card's flip: the deal count, then what the card starts.
     void AfterTableFlip(Card* card, bool isStartLevel);
+    void StartAddedCard(Card* addCard, int toCome, int leftTime, bool chain);
+    void KillAddCardTweens();
+    eng::Routine CardSweeperDown();
+    int handCardLayoutGeneration = 0;
 };
 
 }  // namespace game

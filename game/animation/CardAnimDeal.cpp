@@ -105,14 +105,17 @@ void CardAnimCtrl::FlipTableCardAtStart() {
 }
 
 void CardAnimCtrl::EndOfDeal() {
-    // The pre-level boosters play their effects first when they exist; each
-    // ends in the first draw, which this deal starts at once otherwise.
-    const auto& used = LevelManager::getinstance()->isUseDaoJu;
+    // The pre-level boosters play their effects first; each starts only after
+    // the ones before it and the last one ends in the first draw, which this
+    // deal starts at once when none was chosen.
+    const auto chosen = LevelManager::getinstance()->isUseDaoJu;
     PropCtrl* props = PropCtrl::GetInstance();
-    if (used[0]) props->UseCardSweeper();
-    if (used[2]) props->UseCardSlot();
-    if (!used[0] && !used[2] && !used[1]) FlipFristHandCard();
-    else if (!used[0] && !used[2]) props->WildFallAfterDeal();
+    if (chosen[0]) props->UseCardSweeper();
+    if (chosen[2]) props->UseCardSlot();
+    if (chosen[1])
+        props->WildFallAfterDeal();
+    else if (!chosen[0] && !chosen[2])
+        FlipFristHandCard();
 }
 
 void CardAnimCtrl::FlipFristHandCard() {

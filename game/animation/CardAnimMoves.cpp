@@ -1,5 +1,5 @@
 // The moves onto the waste pile: a played card's jump, the rope partner's
-// slide, the stock draw, and the add-N card dealing its stock cards. The model
+// slide and the stock draw. The model
 // has changed when each starts; each end hands back to play.
 #include <algorithm>
 #include <cmath>
@@ -184,78 +184,5 @@ void CardAnimCtrl::FlopCardAnim(Card* card) {
             CardCtrl::GetInstance()->RemoveRandomAddNWild();
         }));
 }
-
-void CardAnimCtrl::HandCardAnim(float time) {
-    // The win sweep lifts the stock from where it lies.
-    if (MyGameManager::GetInstance()->gameState == GameState::Account) return;
-    Model* model = Model::GetInstance();
-    eng::Ref<CardAnimCtrl> self(this);
-    for (int i = 0; i < model->handCardList.Count(); ++i) {
-        eng::Ref<Card> card = model->handCardList[i];
-        if (!card || card->GetGameObject()->Tag() == "AwardHandCard") continue;
-        const eng::Vector3 from = card->GetTransform()->LocalPosition();
-        const eng::Vector3 to{std::max(-15.f * static_cast<float>(i), -285.f), 0, 0};
-        StartRoutine(cardanim::Over(
-            0, time * 0.5f, [card] { return card && card->tokenFactor == TokenFactor::Stock; },
-            [card, from, to](float u) { card->GetTransform()->SetLocalPosition(from + (to - from) * u); }, nullptr));
-    }
-}
-
-// ---- Add-N ----
-
-namespace {
-
-eng::Routine AddNDeal(eng::Ref<CardAnimCtrl> self, eng::Ref<Card> card, int count) {
-    Model* model = Model::GetInstance();
-    for (int i = 0; i < count; ++i) {
-        co_await eng::Seconds(self && self->isAddCardSpeedUp ? 0.05 : 0.3);
-        if (!self) co_return;
-        Card* added = model->GenerateHandCard(CardType::NormalCard, 0, 0, 2, count);
-        eng::Ref<Card> ref(added);
-        eng::Transform* t = added->GetTransform();
-        const eng::Vector3 from = t->LocalPosition();
-        const eng::Quaternion fromR = t->LocalRotation();
-        const float time = self->isAddCardSpeedUp ? 0.1f : 0.3f;
-        self->StartRoutine(cardanim::Over(
-            0, time, [ref] { return static_cast<bool>(ref); },
-            [ref, from, fromR](float u) {
-                eng::Transform* x = ref->GetTransform();
-                x->SetLocalPosition({from.x, from.y + 300 * u, 0});
-                x->SetLocalRotation(eng::Quaternion::Slerp(fromR, eng::Quaternion::Identity(), u));
-            },
-            [ref, self] {
-                ref->GetGameObject()->SetTag("Card");
-                // A dealt card lands at the front of the stock.
-                Model* model = Model::GetInstance();
-                if (model->handCardList.Remove(ref)) model->handCardList.Insert(0, ref);
-                if (self) self->HandCardAnim(0.6f);
-                if (self) self->EndIsAddCarding();
-            }));
-    }
-    // The add-N card itself vanishes once its cards are out.
-    if (!self) co_return;
-    self->isAddCardTweenEnding = true;
-    if (card) card->GetGameObject()->SetActive(false);
-    self->EndIsCardTweening();
-}
-
-}  // namespace
-
-void CardAnimCtrl::AddNCardAnim(Card* card) {
-    if (!card) return;
-    const int count = std::max(0, card->rank);
-    currentAddNCard = card;
-    addNTimes = count;
-    ++isAddCardCount;
-    isAddCardTweening = true;
-    isAddCardTweenEnding = false;
-    if (count > 0) {
-        isAddCarding = true;
-        isAddHandCardCount += count;
-    }
-    StartRoutine(AddNDeal(eng::Ref<CardAnimCtrl>(this), eng::Ref<Card>(card), count));
-}
-
-void CardAnimCtrl::AddCardSpeedUp() { isAddCardSpeedUp = true; }
 
 }  // namespace game

@@ -207,17 +207,19 @@ void ObjAnimCtrl::objFade(eng::SpriteRenderer* obj, float endValue, float time) 
 
 void ObjAnimCtrl::BtnListAnim(int i) {
     PlayPanel* panel = PlayPanel::GetInstance();
+    eng::Ref<eng::GameObject> slot;
+    if (panel->cardslot) slot = eng::Ref<eng::GameObject>(panel->cardslot->GetGameObject());
     if (i == 0) {
         SetLocalY(panel->functionList, -350, 0.5f);
         SetLocalY(panel->wildCardBtn, -150, 0.5f);
         SetLocalY(panel->revokeBtn, -110, 0.5f);
         SetLocalY(panel->wildCardMoneyImage, -290, 0);
-        SetLocalY(panel->cardslot, -150, 0.5f);
+        SetLocalY(slot, -150, 0.5f);
     } else if (i == 1) {
         SetLocalY(panel->wildCardBtn, 150, 0);
         SetLocalY(panel->revokeBtn, 110.5f, 0);
         SetLocalY(panel->wildCardMoneyImage, 19, 0);
-        SetLocalY(panel->cardslot, 128.6992f, 0);
+        SetLocalY(slot, 128.6992f, 0);
     }
 }
 

@@ -20,4 +20,11 @@ void MissionManager::SaveMissionData() {
     DataFile::Save("passGrade", player->passGrade);
 }
 
+int64_t MissionManager::TotalSecondDifference(eng::DateTime pre, eng::DateTime last) {
+    // Tick counts of two dates differ by far less than the int64 range; the
+    // seconds saturate anyway so no span can wrap.
+    const int64_t seconds = (last - pre).Ticks() / eng::TimeSpan::TicksPerSecond;
+    return seconds == INT64_MAX ? seconds : seconds + 1;
+}
+
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 // The daily and weekly missions and the pass season.
+#include <cstdint>
 #include <functional>
 
 #include "engine/containers/Dictionary.h"
+#include "engine/time/DateTime.h"
 
 namespace game {
 
@@ -39,6 +41,8 @@ public:
     static void InitMissionData();
     // Saves the mission tables with the pass points and grade.
     static void SaveMissionData();
+    // Whole seconds from pre to last, truncated, plus 1 (saturating).
+    static int64_t TotalSecondDifference(eng::DateTime pre, eng::DateTime last);
 };
 
 }  // namespace game

@@ -35,6 +35,7 @@ public:
     int currentDevelopCrop = 0;
     // Harvest state: ripe pictures are shown / a harvest is due.
     bool isCanHarvest = false;
+    bool isHalfTime = false;  // harvests run at double speed
     bool timeToHarvest = false;
 
     // The map's level buttons, as the map provides them: the button of a level

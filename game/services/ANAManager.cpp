@@ -1,5 +1,8 @@
 #include "game/services/ANAManager.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "game/core/data/Date.h"
 
@@ -28,6 +31,7 @@ void ANAManager::Awake() {
     mirrorBreak = pool->Load("Audio/mirrorBreak.mp3");
     openDoor = pool->Load("Audio/openDoor.mp3");
     for (const char* file : {"Audio/100.mp3", "Audio/101.mp3"}) uiSoundList.Add(pool->Load(file));
+    for (int i = 110; i <= 114; ++i) addNCardSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
 }
 
 void ANAManager::OnDestroy() {
@@ -48,6 +52,8 @@ void ANAManager::OnApplicationQuit() {
     if (openDoor > 0) pool->Unload(openDoor);
     for (int id : uiSoundList)
         if (id > 0) pool->Unload(id);
+    for (int id : addNCardSoundList)
+        if (id > 0) pool->Unload(id);
     pool->Release();
 }
 
@@ -60,6 +66,9 @@ void ANAManager::Play(const eng::List<int>& group, int index) {
 void ANAManager::PlayNativeWinAudio(int FileID) { Play(winSoundList, FileID); }
 void ANAManager::PlayNativeHitsTaskAudio(int FileID) { Play(hitTaskSoundList, FileID); }
 void ANAManager::PlayNativeGetCardAudio(int FileID) { Play(getCardSoundList, FileID); }
+void ANAManager::PlayNativeAddNCardAudio(int i) {
+    if (i >= 0) Play(addNCardSoundList, std::min(i, addNCardSoundList.Count() - 1));
+}
 void ANAManager::PlayNativeCtrlAudio(int FileID) {
     ++ctrlPlays;
     Play(ctrlSoundList, FileID);

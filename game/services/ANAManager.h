@@ -22,6 +22,7 @@ public:
     int mirrorBreak = 0;
     int rewardLevelGetCoin = 0;
     eng::List<int> uiSoundList;  // 0 panel close, 1 panel open
+    eng::List<int> addNCardSoundList;  // cards added to the stock, by the count still to come
     int ctrlPlays = 0;             // control sounds asked for
     int openDoor = 0;              // the door-unlock sound of a ladder pass
     int unlockPlays = 0;           // door-unlock sounds asked for
@@ -34,6 +35,8 @@ public:
     void MirrorBreak();
     void PlayNativeUIAudio(int FileID);
     void PlayUnlockAudio();
+    // Entry i of the add-card sounds, the last one for 4 or more.
+    void PlayNativeAddNCardAudio(int i);
 
     void Awake() override;
     void OnDestroy() override;

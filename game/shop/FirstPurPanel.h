@@ -4,8 +4,12 @@
 
 namespace game {
 
+// Where a first-purchase offer was opened from.
+enum class FirPurFrom { None, Buy, Button, Auto, Ticket, Add5, Wild, Undo };
+
 class FirstPurPanel : public eng::Behaviour {
 public:
+    static inline FirPurFrom firPurFrom = FirPurFrom::None;
     // Trips back to the map since the panel began counting.
     static inline int toMapTimes = 0;
 };

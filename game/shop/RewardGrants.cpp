@@ -66,7 +66,7 @@ void ADManager::GrantReward(RewardVideoType type) {
 }
 
 void ADManager::GrantAdd3() {
-    PropCtrl::AddCard(3);
+    PropCtrl::GetInstance()->AddCard(3);
     auto* hud = PlayPanel::GetInstance();
     hud->ShowFunctionList();
     hud->isShowFunction = false;

@@ -43,6 +43,8 @@ void EntrancePanel::ENTRANCE_PANEL_ACTIVE(bool show) {
     if (show) {
         isStarted = false;
         purchaseOpened = false;
+        for (const auto& toggle : daoJus)
+            if (toggle) toggle->Init();
     }
     if (auto ui = MyUIManager::GetInstance()) {
         if (show) ui->panelState = static_cast<int>(PanelState::entrancePanel);
@@ -93,8 +95,19 @@ void EntrancePanel::ChargeEntry() {
 
 void EntrancePanel::CloseBtnClick() {
     LevelManager::getinstance()->IsUseDaoJuClear();
+    RefundDaoJuMoney();
     ENTRANCE_PANEL_ACTIVE(false);
     MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
+}
+
+void EntrancePanel::RefundDaoJuMoney() {
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    for (DaoJuType type : {DaoJuType::cardswiper, DaoJuType::wildfall, DaoJuType::cardslot}) {
+        const int paid = DaoJu::PaidCoins(type);
+        if (paid <= 0) continue;
+        player->Money(player->Money() + paid);
+        DaoJu::SetPaidCoins(type, 0);
+    }
 }
 
 TipsPanel* TipsPanel::GetInstance() { return Registered(tipsInstance, "TipsPanel"); }

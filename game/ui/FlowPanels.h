@@ -3,15 +3,18 @@
 // the dim layer, the level entry dialog, the tutorial tips, the wild-card tip,
 // the gift after repeated losses and the end-of-level booster-pack offer.
 // Their screens come with the UI; these hold the state the flow reads.
+#include <array>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/invoke/Methods.h"
+#include "engine/render/SpriteAtlas.h"
 #include "game/farm/CropAwardType.h"
 #include "game/shop/GiftPanel.h"
 #include "game/shop/PurchasePanel.h"
+#include "game/ui/DaoJu.h"
 #include "game/ui/TipsPanel.h"
 
 namespace game {
@@ -42,6 +45,13 @@ public:
     void RandomRewardByAD() { eng::Log::Info("EntrancePanel::RandomRewardByAD"); }
     // Clears the dialog's failure counters at a win.
     void ClearFail() { failLevel = failCount = 0; }
+    // True after that many failures in a row on the level.
+    bool FailMore(int count) const { return failCount >= count; }
+    // The pre-level booster toggles (card sweeper, wild fall, card slot) and the dialog's atlas.
+    std::array<eng::Ref<DaoJu>, 3> daoJus;
+    eng::Ref<eng::SpriteAtlas> spriteAtlas;
+    // Every paid-coins record of the boosters back to the coins, coins first.
+    static void RefundDaoJuMoney();
 
     void Awake() override;
     void OnDestroy() override;

@@ -23,6 +23,8 @@ public:
     eng::Ref<eng::ScrollRect> panelSR;
     // The HUD's coin image, where coin flights land.
     eng::Ref<eng::GameObject> moneyImage;
+    // The harvest icons: the hourglass, and the badge of the double-speed booster.
+    eng::Ref<eng::GameObject> harvestShalou, harvestDoubleImage;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
@@ -56,6 +58,8 @@ public:
         v(fiftyEightySaleBtn);
         v(panelSR);
         v(moneyImage);
+        v(harvestShalou);
+        v(harvestDoubleImage);
     }
 
 private:

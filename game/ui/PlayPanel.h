@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BarSlider.h"
+#include "game/ui/CardSlot.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -43,6 +44,8 @@ public:
     eng::Ref<eng::GameObject> clickTask;         // the streak task bar
     eng::Ref<eng::GameObject> hitTaskBG;         // its background
     eng::Ref<eng::GameObject> add3Btn;           // +3 stock cards for a video
+    eng::Ref<CardSlot> cardslot;                 // the card slot booster's button, hidden unless used
+    float UIfixLength = 1;                       // 1 on screens laid out as designed
     eng::Ref<BarSlider> markSlider;              // the score
     std::array<eng::Ref<eng::SpriteRenderer>, 3> stars;
     eng::Ref<ScoreProgressBar> upgradeBar;       // the bonus bar above three stars
@@ -52,7 +55,7 @@ public:
     int rewardCoinsShown = 0;                    // the reward-coin counter's number
     eng::Ref<eng::PanelAnimation> playPanel;     // the show and hide animation, when the HUD has one
     // The booster controls along the bottom edge (their local y counts from it).
-    eng::Ref<eng::GameObject> functionList, wildCardBtn, cardslot;
+    eng::Ref<eng::GameObject> functionList, wildCardBtn;
     eng::Ref<eng::GameObject> stampPackImage;   // the stamp pack a played card carried
     eng::Ref<eng::GameObject> startPoint;       // the start arrow of a rolling board
     // The piggy-bank display: the pig with its counter, the "+" group with its
@@ -172,12 +175,12 @@ public:
         v(clickTask);
         v(hitTaskBG);
         v(add3Btn);
+        v(cardslot);
         v(markSlider);
         for (auto& s : stars) v(s);
         v(playPanel);
         v(functionList);
         v(wildCardBtn);
-        v(cardslot);
         v(stampPackImage);
         v(startPoint);
         v(piggyBank);

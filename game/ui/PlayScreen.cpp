@@ -42,6 +42,8 @@ void PlayScreen::Awake() {
 
     std::vector<std::string> names = eng::render::BoardPartNames();
     for (const auto& n : eng::render::CardBackgroundNames()) names.push_back(n);
+    // The add-N badges up to the largest add-N card (duplicates are painted once).
+    for (int n = 1; n <= 13; ++n) names.push_back("特殊玩法-加牌+" + std::to_string(n));
     atlas = eng::render::ProceduralAtlas("PlayPanelUI", names);
     // One pixel per board unit: the pictures keep their size on the board.
     for (const auto& n : names)
@@ -89,6 +91,7 @@ void PlayScreen::Awake() {
     undo->AddComponent<RevokeButton>();
     undo->SetActive(false);
     panel->revokeBtn = undo;
+    panel->cardslot = CardSlot::Build(hud.Get(), *atlas);
     BuildStreakHud(hud.Get(), *atlas);
     BuildObstacleTemplates(root, *atlas);
     // The basket stays beside the board while the board scrolls: it lives on the HUD.

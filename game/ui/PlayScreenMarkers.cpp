@@ -91,8 +91,12 @@ void BuildHudMarkers(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
         panel->wildCardMoneyImage = Picture("wildCardMoneyImage", bottom.Get(), atlas, kPrice, {700, 19, 0}, 15)->GetGameObject();
         panel->wildCardMoneyImage->SetActive(false);
     }
-    panel->cardslot = Picture("cardslot", bottom.Get(), atlas, kCardSlot, {-420, 128.6992f, 0}, 14)->GetGameObject();
-    panel->cardslot->SetActive(false);
+    // The card slot is built with its booster; it sits in this row too.
+    if (panel->cardslot) {
+        eng::Transform* slot = panel->cardslot->GetTransform();
+        slot->SetParent(bottom->GetTransform(), false);
+        slot->SetLocalPosition({-420, 128.6992f, 0});
+    }
     if (panel->revokeBtn) {
         panel->revokeBtn->GetTransform()->SetParent(bottom->GetTransform(), false);
         panel->revokeBtn->GetTransform()->SetLocalPosition({449, 110.5f, 0});

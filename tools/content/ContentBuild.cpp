@@ -424,6 +424,14 @@ struct Builder {
                 if (std::none_of(buttons.begin(), buttons.end(), [&](const Sprite& b) { return b.name == needed; }))
                     Error(std::string("sprites/atlasButton.json lacks the button ") + needed);
         }
+        // The entry dialog's atlas must list the booster badge and icons its toggles name.
+        {
+            std::vector<Sprite> entrance;
+            if (ReadInventory(src / "sprites/entranceAtlas.json", crops, world, entrance, result.errors))
+                for (const char* needed : {"道具数量框", "风车牌道具", "桌⾯面Wild牌道具", "手牌框道具"})
+                    if (std::none_of(entrance.begin(), entrance.end(), [&](const Sprite& b) { return b.name == needed; }))
+                        Error(std::string("sprites/entranceAtlas.json lacks the sprite ") + needed);
+        }
         Placeholders(titles);
         Placeholders(cropSprites);
         Placeholders(tiles);

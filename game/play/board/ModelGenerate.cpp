@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Random.h"
+#include "game/animation/CardAnimCtrl.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/core/DelayManager.h"
 #include "game/play/board/Card.h"
@@ -320,7 +321,9 @@ Card* Model::GenerateHandCard(int type, int rank, int suit, int addCardIndex, in
             }
             t->SetLocalPosition({lastX - 15, -300, 0});
             SetRotationZ(t, -45);
-            (void)index;
+            // The later of several cards rises faster, so they arrive in turn.
+            CardAnimCtrl::GetInstance()->AddCardToHandCardAnim2(&card, 0,
+                                                               static_cast<float>(index - n + 1) * 0.15f);
             break;
         }
         case 3:

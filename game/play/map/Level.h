@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -14,6 +15,7 @@ public:
     int starCount = 0;  // stars reached in the play now running
     int starMark = 0;   // best mark: -1 locked, 0 open, 1 to 3 stars
     int levelId = 0;
+    eng::Ref<eng::GameObject> prop;  // the timer-plus token on the button, if any
 
     // Counts the running play's stars from the score, shows them on the
     // button, the play screen and the win screen, and drives the bonus bar.
@@ -21,6 +23,7 @@ public:
 
     void VisitRefs(eng::RefVisitor& v) override {
         for (auto& s : stars) v(s);
+        v(prop);
     }
 };
 

@@ -62,13 +62,14 @@ TEST(ObjAnimButtons, OutSlidesInPlacesAtOnceAndOtherValuesDoNothing) {
     objs->BtnListAnim(1);
     p.world.RunFor(0.5);
     struct Want {
-        const eng::Ref<eng::GameObject>& go;
+        eng::Ref<eng::GameObject> go;
         float in, out;
     };
+    ASSERT_TRUE(hud->cardslot);
     const Want all[] = {{hud->wildCardBtn, 150, -150},
                         {hud->revokeBtn, 110.5f, -110},
                         {hud->wildCardMoneyImage, 19, -290},
-                        {hud->cardslot, 128.6992f, -150}};
+                        {eng::Ref<eng::GameObject>(hud->cardslot->GetGameObject()), 128.6992f, -150}};
     for (const Want& w : all) EXPECT_FLOAT_EQ(Y(w.go), w.in) << w.go->Name();
     const float list = Y(hud->functionList);
 
