@@ -1,4 +1,5 @@
 #include "game/animation/ObjAnimCtrl.h"
+#include "game/ui/WinPanel.h"
 
 #include <algorithm>
 
@@ -29,8 +30,12 @@ void ObjAnimCtrl::OnDestroy() {
 }
 
 eng::Routine ObjAnimCtrl::StarAnim() {
+    WinPanel::GetInstance()->ShowObjs_win(true);
     co_await eng::Seconds(1.0);
+    WinPanel::GetInstance()->ShowObjs_win(false);
     MyGameManager::GetInstance()->TurnGameState(GameState::Win);
+    // The win screen's settlement starts as the state turns to Win.
+    if (MyGameManager::GetInstance()->gameState == GameState::Win) WinPanel::GetInstance()->SetWinText();
 }
 
 namespace {

@@ -21,6 +21,9 @@ public:
         bgPlaying = true;
     }
     static void PlayAppauseAudio() { ++applauseCount; }
+    static inline bool winAudioPlaying = false;
+    // Stops the win music.
+    static void StopWinAudio() { winAudioPlaying = false; }
 
     // A panel's close sound has played and no hide animation has ended since.
     bool isPlayingPanelCloseAudio = false;

@@ -12,12 +12,19 @@ public:
 
     // Appends a step at the tail.
     static void AddLast(Action action);
-    // Removes and runs the first step, when there is one.
+    // Puts a step at the head.
+    static void AddFirst(Action action);
+    // Releases the input blocker, then removes and runs the first step, when there is one.
     static void Dequeue();
     // Drops every waiting step.
     static void Clear();
     // Steps waiting.
     static int EventCount() { return static_cast<int>(steps.size()); }
+    // The after-level popups (win 2 a first win, 1 a replayed win, 0 and -1 losses);
+    // for now it only counts the calls.
+    static void EventOnBackMain(int win);
+    static inline int backMainCalls = 0;
+    static inline int lastBackMainWin = 0;
 
 private:
     static inline std::deque<Action> steps;

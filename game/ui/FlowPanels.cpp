@@ -10,6 +10,7 @@
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
+#include "game/ui/WinPanel.h"
 
 namespace game {
 
@@ -108,6 +109,13 @@ void TipsPanel::TipsOFF(bool /*handled*/) {
 }
 
 void TipsPanel::ShowTip(const std::string& name) { lastTip = name; }
+
+void TipsPanel::DoubleMoneyTips() {
+    lastTip = "DoubleMoneyTips";
+    // The tip's closing: back to the win state (without reopening the screen) and its side panels.
+    MyGameManager::GetInstance()->gameState = GameState::Win;
+    WinPanel::GetInstance()->EndAni();
+}
 
 EndPropBuyPanel* EndPropBuyPanel::GetInstance() { return Registered(endPropInstance, "EndPropBuyPanel"); }
 void EndPropBuyPanel::Awake() { endPropInstance = this; }

@@ -23,6 +23,11 @@ public:
     eng::Ref<eng::ScrollRect> panelSR;
     // The HUD's coin image, where coin flights land.
     eng::Ref<eng::GameObject> moneyImage;
+    // The jigsaw entry, shown from level 26 on.
+    eng::Ref<eng::GameObject> jigsawRecallBtn;
+    // Shows the pass entry; for now it only records it.
+    void OpenPass(bool open) { passOpen = open; }
+    bool passOpen = false;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
@@ -53,6 +58,7 @@ public:
         v(fiftyEightySaleBtn);
         v(panelSR);
         v(moneyImage);
+        v(jigsawRecallBtn);
     }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ui/BarSlider.h"
@@ -96,6 +97,8 @@ public:
     void SetTaskLength();
     // The end of the screen's closing: the bonus bar rewinds.
     void OutAnimComplete();
+    // The HUD's replay; only logs until the HUD's buttons are built.
+    void REPLAY_CLICK() { eng::Log::Info("PlayPanel::REPLAY_CLICK"); }
     // The reward-coin counter shows n.
     void UpdateRewardCoin(int n) { rewardCoinsShown = n; }
     // Slides the stock-card buttons in or out by their rules; only logs until they are built.

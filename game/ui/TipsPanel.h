@@ -39,6 +39,8 @@ public:
     void WildCardTips() { ++wildCardTipsCount; }
     // A first-time tip by name ("TipsON", "BallLevelTips", ...).
     void ShowTip(const std::string& name);
+    // Tip 17 on the win screen's x2; until it is drawn, its closing runs at once.
+    void DoubleMoneyTips();
 
     static void Declare(eng::Methods<TipsPanel> m) { m.Call("WildCardTips", &TipsPanel::WildCardTips); }
     void Awake() override;
