@@ -268,7 +268,7 @@ Ref<GameObject> BuildWin(eng::BuildContext& ctx) {
     bgRect->SetAnchoredPosition({0, 370});
     panel->bg = Ref<RectTransform>(bgRect);
     auto bg = bgImage->GetGameObject();
-    Box("inner", bg, {0, -20}, {1000, 560}, {0.10f, 0.22f, 0.45f, 0.85f})->raycastTarget = false;
+    Box("inner", bg, {0, -20}, {1000, 560}, {0, 0, 0, 0.28f})->raycastTarget = false;
 
     // Stars and their flags above the window.
     auto starsGo = Rect("objs_stars", bg, {0, 330}, {600, 200});
@@ -283,7 +283,8 @@ Ref<GameObject> BuildWin(eng::BuildContext& ctx) {
         panel->stars[static_cast<size_t>(i)] = star;
     }
     auto flags = Rect("colorFlag(fade0)", bg, {0, 330}, {1000, 200});
-    flags->AddComponent<eng::CanvasGroup>()->alpha = 0;
+    panel->colorFlags = flags->AddComponent<eng::CanvasGroup>();
+    panel->colorFlags->alpha = 0;
     const Color flagColors[] = {{0.95f, 0.30f, 0.35f, 1}, {0.30f, 0.80f, 0.45f, 1}, {1.0f, 0.75f, 0.2f, 1},
                                 {0.45f, 0.6f, 1.0f, 1}};
     for (int i = 0; i < 4; ++i) {
