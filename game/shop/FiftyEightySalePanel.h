@@ -22,6 +22,10 @@ public:
 
     // The ticker's update of the open panel: seconds since the start and the countdown text.
     void FiftyEightySaleTimerHandle(int timer, const std::string& timerStr);
+    bool isShowing = false;
+    // Shows the offer; closing it releases the popup queue once.
+    void ShowPanel();
+    void ClosePanel();
 };
 
 }  // namespace game

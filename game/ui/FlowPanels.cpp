@@ -11,6 +11,8 @@
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
 #include "game/ui/WinPanel.h"
+#include "game/ui/EventQueue.h"
+#include "game/core/data/TaskDate.h"
 
 namespace game {
 
@@ -109,6 +111,17 @@ void TipsPanel::TipsOFF(bool /*handled*/) {
 }
 
 void TipsPanel::ShowTip(const std::string& name) { lastTip = name; }
+
+void TipsPanel::IsShowFerTileFieldTips() {
+    lastTip = "IsShowFerTileFieldTips";
+    TaskDate::GetInstance()->IsFerTileFieldTips(true);
+    EventQueue::Dequeue();
+}
+
+void TipsPanel::PassTips() {
+    lastTip = "PassTips";
+    EventQueue::Dequeue();
+}
 
 void TipsPanel::DoubleMoneyTips() {
     lastTip = "DoubleMoneyTips";

@@ -31,6 +31,7 @@
 #include "game/ui/UseAdd5Panel.h"
 #include "game/ui/WinPanel.h"
 #include "game/events/RubyRushAddGemsPanel.h"
+#include "game/events/PiggyBankPanel.h"
 
 namespace game::UITemplates {
 
@@ -397,6 +398,7 @@ void RegisterMissing() {
         {"FiftyEightySalePanel", Bare<FiftyEightySalePanel>("FiftyEightySalePanel")},
         {"WinPanel", BuildWin},
         {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
+        {"PiggyBankPanel", Bare<PiggyBankPanel>("PiggyBankPanel")},
     };
     for (const auto& [name, build] : builders) {
         const std::string path = std::string("UI/") + name;

@@ -5,6 +5,7 @@
 
 #include "UiWorld.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/time/Clock.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/Ctrl.h"
 #include "game/core/data/DataFile.h"
@@ -59,6 +60,10 @@ struct WinScreen : ::testing::Test {
         task = TaskDate::GetInstance();
         EventQueue::Clear();
         EventQueue::backMainCalls = 0;
+        // The after-level popups stay out of these tests: no pass tip, every promotion just shown.
+        task->IsPassTips(1);
+        EventQueue::Instance().lowEvents.clear();
+        for (int i = 0; i < 6; ++i) EventQueue::Instance().lowEvents[i] = eng::Clock::Now();
         MissionManager::isOpen = false;
         MissionManager::dailyMissions.Clear();
         MissionManager::missionValueChangeDelegare = nullptr;

@@ -18,6 +18,7 @@ TEST(WinScenario, AWonLevelSettlesItsCoinsAndCollectLeavesToTheMapStars) {
     uitest::UiParts ui = uitest::BuildUi();
     EventQueue::Clear();
     EventQueue::backMainCalls = 0;
+    EventQueue::Instance().lowEvents.clear();
     p.world.Step();
     PlayerInfo* player = PlayerInfo::GetInstance();
     player->Money(30000);
