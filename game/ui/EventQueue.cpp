@@ -21,6 +21,9 @@
 #include "game/ui/MyUIManager.h"
 #include "game/ui/TipsPanel.h"
 #include "game/ui/TopCanvas.h"
+#include "game/events/GiftCodePanel.h"
+#include "game/play/flow/MyGameManager.h"
+#include "game/ui/SetPanel.h"
 
 namespace game {
 
@@ -108,6 +111,35 @@ void Promotions() {
 }
 
 }  // namespace
+
+void EventQueue::EventOnLaunch() {
+    MyUIManager* ui = MyUIManager::GetInstance().Get();
+    MyGameManager* flow = MyGameManager::GetInstance();
+    TaskDate* task = TaskDate::GetInstance();
+    if (ui->IsShowBarnPanelAtStart()) AddLast(NotMadeStep("BarnPanel"));
+    if (flow->isGiftCode) {
+        flow->isGiftCode = false;
+        AddLast([] {
+            SetPanel::GiftCodeBtnClick();
+            GiftCodePanel::giftCodeState = GiftCodeState::Wait;
+        });
+    }
+    if (ui->IsShowCharityPanelAtStart()) AddLast(NotMadeStep("CharityPanel"));
+    if (ui->IsShowFiftyEightySalePanelAtStart())
+        AddLast([sale = SaleStep()] {
+            TaskDate* t = TaskDate::GetInstance();
+            if (!t->IsFiftyEightySaleStart()) {
+                t->FiftyEightySaleTime(eng::Clock::Now());
+                t->IsFiftyEightySaleStart(true);
+            }
+            sale();
+        });
+    if (Reached(76) && task->IsPassTips() == 0)
+        AddLast([] {
+            TipsPanel::GetInstance()->PassTips();
+            TaskDate::GetInstance()->IsPassTips(1);
+        });
+}
 
 void EventQueue::EventOnBackMain(int win) {
     ++backMainCalls;

@@ -9,11 +9,14 @@
 #include "game/core/Timer.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/TaskDate.h"
+#include "game/core/data/PlayerInfo.h"
 #include "game/events/PiggyBank.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/GiftPanel.h"
 #include "game/ui/EventQueue.h"
+#include "game/events/GiftCodePanel.h"
+#include "game/play/flow/MyGameManager.h"
 #include "game/ui/TipsPanel.h"
 
 using namespace game;
@@ -195,4 +198,44 @@ TEST_F(Queue, PromotionDraw) {
     EventQueue::EventOnBackMain(0);
     EXPECT_EQ(EventQueue::EventCount(), 1);
     EXPECT_FLOAT_EQ(eng::Random::Value(), 0.0f);
+}
+
+TEST_F(Queue, LaunchStepsWriteTheirFlagsWhenTheyRun) {
+    auto& marks = LevelDate::GetInstance()->levelStarMark;
+    for (int i = 0; i < 80; ++i) marks[i] = 0;
+    task->IsPassTips(0);
+    task->IsFiftyEightySale(false);
+    Timer::fiftyEightySaleTimer = -1;  // the ticker is off: a sale never started may be offered
+    PlayerInfo::GetInstance()->Money(1000000);
+    EventQueue::EventOnLaunch();
+    ASSERT_EQ(EventQueue::EventCount(), 2);
+    EXPECT_FALSE(task->IsFiftyEightySaleStart());
+    EXPECT_EQ(task->IsPassTips(), 0);
+    EventQueue::Dequeue();
+    EXPECT_TRUE(task->IsFiftyEightySaleStart());
+    EXPECT_TRUE(w.ui->fiftyEightySalePanel()->isShowing);
+    w.ui->fiftyEightySalePanel()->ClosePanel();  // releases the pass tip, which releases the queue
+    EXPECT_EQ(task->IsPassTips(), 1);
+    EXPECT_EQ(EventQueue::EventCount(), 0);
+    Timer::fiftyEightySaleTimer = 0;
+}
+
+TEST_F(Queue, AnEmptyLaunchSequenceOpensNothing) {
+    PlayerInfo::GetInstance()->Money(1000000);
+    EventQueue::EventOnLaunch();
+    EXPECT_EQ(EventQueue::EventCount(), 0);
+}
+
+TEST_F(Queue, ADeepLinkGiftCodeComesBeforeTheCharity) {
+    MyGameManager* flow = MyGameManager::GetInstance();
+    flow->isGiftCode = true;
+    task->IsCharity(false);
+    PlayerInfo::GetInstance()->Money(10);  // below the latest ticket: the charity is due
+    EventQueue::EventOnLaunch();
+    EXPECT_FALSE(flow->isGiftCode);  // cleared at once
+    ASSERT_EQ(EventQueue::EventCount(), 2);
+    GiftCodePanel::giftCodeState = GiftCodeState::GiftCode;
+    EventQueue::Dequeue();
+    EXPECT_EQ(GiftCodePanel::giftCodeState, GiftCodeState::Wait);
+    EXPECT_EQ(EventQueue::EventCount(), 1);  // the charity, after the gift-code panel closes
 }

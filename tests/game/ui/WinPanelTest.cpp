@@ -28,6 +28,7 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/ScoreProgressBar.h"
 #include "game/ui/TopCanvas.h"
+#include "game/ui/TipsPanel.h"
 #include "game/ui/WinPanel.h"
 
 using namespace game;
@@ -545,4 +546,21 @@ TEST_F(WinScreen, LoadNextLevelEntersTheNextButtonOrStops) {
     win->LoadNextLevel();
     EXPECT_EQ(levels->endLevelOperation, EndLevelOperation::None);
     EXPECT_EQ(levels->chooseLevel.Get(), button);
+}
+
+TEST_F(WinScreen, TheDoubleMoneyTipShowsOnce) {
+    Ads(true);
+    task->IsTipsDoubleMoneyComplete(false);
+    SetLevel(10, 1000, 0);
+    for (int opening = 0; opening < 2; ++opening) {
+        TipsPanel::GetInstance()->lastTip.clear();
+        OpenWin();
+        ASSERT_TRUE(world.RunUntil([&] { return win->Interactable(); }, 2));
+        EXPECT_EQ(TipsPanel::GetInstance()->lastTip, opening == 0 ? "DoubleMoneyTips" : "") << opening;
+        EXPECT_EQ(flow->gameState, GameState::Win);
+        win->hasLeft = true;
+        win->WIN_PANEL_ACTIVE(false);
+        world.RunFor(0.5);
+    }
+    EXPECT_TRUE(DataFile::Load<bool>("isTipsDoubleMoneyComplete"));
 }
