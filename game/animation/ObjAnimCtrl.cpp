@@ -1,4 +1,5 @@
 #include "game/animation/ObjAnimCtrl.h"
+#include "game/ui/WinPanel.h"
 
 #include <algorithm>
 

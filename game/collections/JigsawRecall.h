@@ -10,6 +10,10 @@ public:
     static inline eng::DateTime endTime;
     static inline bool tip = false;
     static inline bool active = false;
+    // A jigsaw box was won in the level just played.
+    static inline bool BoxTip = false;
+    // A jigsaw chapter runs.
+    static bool Active() { return active; }
     static inline int boxFragment = 0;
     static inline int box = 0;
     static inline int playIndex = 0;

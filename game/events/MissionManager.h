@@ -5,6 +5,7 @@
 
 #include "engine/containers/Dictionary.h"
 #include "engine/time/DateTime.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ enum class MissionsType {
     get200SpadeCards,
     fill7Streaks,
     fill50Streaks,
+    win8Stars,
+    get8BonusProgress,
 };
 
 class MissionManager {
@@ -36,6 +39,12 @@ public:
     static inline eng::Dictionary<int, int> weeklyMissions;
     // Raised by play for each mission event; empty while no mission listens.
     static inline std::function<void(MissionsType)> missionValueChangeDelegare;
+    // The pass missions are open (from level 76 on).
+    static inline bool isOpen = false;
+    // The pass panel's atlas.
+    static inline eng::Ref<eng::SpriteAtlas> passAtlas;
+    // Opens the pass missions; for now it only marks them open.
+    static void MissionManagerInit() { isOpen = true; }
 
     // Saves empty mission tables when the file has none, then reads them.
     static void InitMissionData();

@@ -9,6 +9,7 @@ public:
     static inline int level = 0;  // the map level where the bank waits
     static inline eng::DateTime endTime;
     static inline bool active = false;
+    // The bank reached a new stage; shown after the next win.
     static inline int amount = 0;
     static inline bool NewStage = false;  // the amount crossed a target since the offer last showed
     static inline int target1 = 0;

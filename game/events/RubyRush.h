@@ -4,10 +4,14 @@
 
 namespace game {
 
+enum class RubyRushState { NotStart, Runing, End };
+
 class RubyRush {
 public:
     static inline eng::DateTime startTime;  // start of the current season
     static inline int gems = 0;
+    // The season's state; for now running exactly while openStart is set.
+    static RubyRushState Time2State() { return openStart ? RubyRushState::Runing : RubyRushState::NotStart; }
     static inline bool openStart = false;
     static inline int winningStreak = 0;
     static inline int robtNameIndex = 0;  // the last rival name handed out

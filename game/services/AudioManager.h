@@ -22,6 +22,9 @@ public:
         bgPlaying = true;
     }
     static void PlayAppauseAudio() { ++applauseCount; }
+    static inline bool winAudioPlaying = false;
+    // Stops the win music.
+    static void StopWinAudio() { winAudioPlaying = false; }
 
     // The win screen's star sounds (win sounds 3 to 5), called by name.
     void PlayWinStar1Audio();

@@ -7,6 +7,9 @@
 
 namespace game {
 
+// How the sale panel was opened (auto_ is the automatic opening at launch).
+enum class WhereFifty_Eighty_sale { initial = 0, auto_ = 1, manual = 2 };
+
 class FiftyEightySalePanel : public MyUIBase {
 public:
     FiftyEightySalePanel() { panelID = 38; }
@@ -22,6 +25,11 @@ public:
 
     // The ticker's update of the open panel: seconds since the start and the countdown text.
     void FiftyEightySaleTimerHandle(int timer, const std::string& timerStr);
+    bool isShowing = false;
+    WhereFifty_Eighty_sale whereFifty_Eighty_Sale = WhereFifty_Eighty_sale::initial;
+    // Shows the offer; closing it releases the popup queue once.
+    void ShowPanel();
+    void ClosePanel();
 };
 
 }  // namespace game

@@ -12,6 +12,10 @@ public:
     static inline FirPurFrom firPurFrom = FirPurFrom::None;
     // Trips back to the map since the panel began counting.
     static inline int toMapTimes = 0;
+    // The offer's one-hour window runs; set by the offer's countdown once it is built.
+    static inline bool firstPurActive = false;
+    static bool IsFirstPurActive() { return firstPurActive; }
+    static bool ShowTimeIng() { return firstPurActive; }
 };
 
 }  // namespace game

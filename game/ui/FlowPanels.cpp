@@ -10,6 +10,9 @@
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PanelState.h"
+#include "game/ui/WinPanel.h"
+#include "game/ui/EventQueue.h"
+#include "game/core/data/TaskDate.h"
 
 namespace game {
 
@@ -121,6 +124,24 @@ void TipsPanel::TipsOFF(bool /*handled*/) {
 }
 
 void TipsPanel::ShowTip(const std::string& name) { lastTip = name; }
+
+void TipsPanel::IsShowFerTileFieldTips() {
+    lastTip = "IsShowFerTileFieldTips";
+    TaskDate::GetInstance()->IsFerTileFieldTips(true);
+    EventQueue::Dequeue();
+}
+
+void TipsPanel::PassTips() {
+    lastTip = "PassTips";
+    EventQueue::Dequeue();
+}
+
+void TipsPanel::DoubleMoneyTips() {
+    lastTip = "DoubleMoneyTips";
+    // The tip's closing: back to the win state (without reopening the screen) and its side panels.
+    MyGameManager::GetInstance()->gameState = GameState::Win;
+    WinPanel::GetInstance()->EndAni();
+}
 
 EndPropBuyPanel* EndPropBuyPanel::GetInstance() { return Registered(endPropInstance, "EndPropBuyPanel"); }
 void EndPropBuyPanel::Awake() { endPropInstance = this; }

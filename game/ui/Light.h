@@ -12,6 +12,9 @@ public:
     void WildLight(int times) { wildLights += times; }
     // The sweeper's light sweep, `times` over.
     void SpeewerLight(int times) { sweeperLights += times; }
+    int oneShots = 0;  // sweeps played
+    // Plays the sweep once; for now it only counts.
+    void LightMoveOneShot() { ++oneShots; }
 };
 
 }  // namespace game

@@ -25,6 +25,11 @@ public:
     eng::Ref<eng::GameObject> moneyImage;
     // The harvest icons: the hourglass, and the badge of the double-speed booster.
     eng::Ref<eng::GameObject> harvestShalou, harvestDoubleImage;
+    // The jigsaw entry, shown from level 26 on.
+    eng::Ref<eng::GameObject> jigsawRecallBtn;
+    // Shows the pass entry; for now it only records it.
+    void OpenPass(bool open) { passOpen = open; }
+    bool passOpen = false;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
@@ -60,6 +65,7 @@ public:
         v(moneyImage);
         v(harvestShalou);
         v(harvestDoubleImage);
+        v(jigsawRecallBtn);
     }
 
 private:

@@ -57,6 +57,23 @@ public:
     bool showBarnAtStart = false;     // the barn is due when the game comes back
     bool IsShowBarnPanelAtStart() const { return showBarnAtStart; }
 
+    // ---- start-up popup rules (MyUIManagerStartup.cpp) ----
+    // The scene-start work the launch sequence reads; runs before it is built.
+    void StartUpWork();
+    // A new day since the player left clears the more-sign-in mark, once per leave time.
+    void IsTodayMoreDlgShowReset();
+    // The day manager found a new day and level 7 is reached.
+    bool IsShowSignInPanelAtStart() const;
+    // The charity gift: never collected, the latest ticket above the coins, nothing ever bought.
+    bool IsShowCharityPanelAtStart() const;
+    // The 50/80 sale at launch; sets how the sale panel is opened.
+    bool IsShowFiftyEightySalePanelAtStart();
+    // The first-purchase offer two calendar days after its window, at every second launch.
+    bool IsShowFirstPurAtStart() const;
+    // Debug resets of the first-purchase offer and the 50/80 sale.
+    void ResetFirstPur();
+    void ResetFiftyFifty();
+
     // ---- data ----
     eng::Ref<eng::Transform> canvas;  // where made panels are placed (the manager's own transform when unset)
     eng::Ref<MainPanel> mainPanel;
@@ -128,6 +145,8 @@ public:
     std::vector<eng::Ref<eng::GameObject>> loadingImages();
 
     void Awake() override;
+    // The start-up work, before any object's first frame builds the launch sequence.
+    void Start() override { StartUpWork(); }
     void OnDestroy() override;
     void VisitRefs(eng::RefVisitor& v) override {
         v(canvas);

@@ -8,6 +8,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
@@ -156,6 +157,8 @@ public:
     eng::Ref<eng::Text> rewardTimeText, rewardCoinText;
     // Starts the leaves effect unless it is already playing.
     void PlayLeavesPS();
+    // The HUD's replay; only logs until the HUD's buttons are built.
+    void REPLAY_CLICK() { eng::Log::Info("PlayPanel::REPLAY_CLICK"); }
     // Slides the stock-card buttons in or out by their rules; only logs until they are built.
     void ShowFunctionList();
 

@@ -10,7 +10,6 @@
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
-#include "game/ui/WinPanel.h"
 
 namespace game {
 
@@ -24,25 +23,8 @@ T* Registered(eng::Ref<T>& slot, const char* name) {
 
 }  // namespace
 
-eng::Ref<WinPanel> WinPanel::instance;
 eng::Ref<LosePanel> LosePanel::instance;
 eng::Ref<EndPanel> EndPanel::instance;
-
-WinPanel* WinPanel::GetInstance() { return Registered(instance, "WinPanel"); }
-void WinPanel::Awake() { instance = this; }
-void WinPanel::OnDestroy() {
-    if (instance == this) instance.Reset();
-}
-
-void WinPanel::WIN_PANEL_ACTIVE(bool show) {
-    isShowing = show;
-    setPanelActive({}, show, panelID);
-}
-
-void WinPanel::BtnClick(EndLevelOperation operation) {
-    LevelManager::getinstance()->endLevelOperation = operation;
-    WIN_PANEL_ACTIVE(false);
-}
 
 LosePanel* LosePanel::GetInstance() { return Registered(instance, "LosePanel"); }
 void LosePanel::Awake() { instance = this; }

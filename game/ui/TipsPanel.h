@@ -39,6 +39,12 @@ public:
     void WildCardTips() { ++wildCardTipsCount; }
     // A first-time tip by name ("TipsON", "BallLevelTips", ...).
     void ShowTip(const std::string& name);
+    // Tip 17 on the win screen's x2; until it is drawn, its closing runs at once.
+    void DoubleMoneyTips();
+    // Tip 29 (the fertile fields) and tip 26 (the pass), started by the popup
+    // queue; until the tutorial draws them they mark their flag and release the queue.
+    void IsShowFerTileFieldTips();
+    void PassTips();
 
     static void Declare(eng::Methods<TipsPanel> m) { m.Call("WildCardTips", &TipsPanel::WildCardTips); }
     void Awake() override;

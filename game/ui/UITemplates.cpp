@@ -29,6 +29,9 @@
 #include "game/ui/NoAdsPanel.h"
 #include "game/ui/SetPanel.h"
 #include "game/ui/UseAdd5Panel.h"
+#include "game/ui/WinPanel.h"
+#include "game/events/RubyRushAddGemsPanel.h"
+#include "game/events/PiggyBankPanel.h"
 
 namespace game::UITemplates {
 
@@ -228,6 +231,142 @@ Ref<GameObject> BuildIsDownLoad(eng::BuildContext& ctx) {
     return root;
 }
 
+// A number text (not localized).
+Ref<eng::Text> Number(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
+                      Color color, eng::TextAnchor anchor = eng::TextAnchor::MiddleRight) {
+    auto text = Rect(name, parent, at, size)->AddComponent<eng::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = anchor;
+    text->raycastTarget = false;
+    text->text = "0";
+    return text;
+}
+
+// A coin: a gold disc drawn as a square with a darker rim.
+Ref<eng::Image> Coin(const std::string& name, eng::ParentArg parent, Vector2 at, float size) {
+    auto rim = Box(name, parent, at, {size, size}, {0.80f, 0.55f, 0.10f, 1});
+    Box("face", rim->GetGameObject(), {}, {size * 0.78f, size * 0.78f}, {1.0f, 0.82f, 0.20f, 1})->raycastTarget =
+        false;
+    rim->raycastTarget = false;
+    return rim;
+}
+
+// The win screen: the window low on the screen (its y is set by the look),
+// the stars and flags above its lines, the x2 stamp, the ball bonus and the buttons.
+Ref<GameObject> BuildWin(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "WinPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<WinPanel>();
+    panel->winPanel = root->GetComponent<eng::PanelAnimation>();
+    panel->cg = root->GetComponent<eng::CanvasGroup>();
+    Bind(root, "ShowPanelCompleted", "onShowFinished");
+    Bind(root, "OutPanelAnimComplete", "onHideFinished");
+
+    const Color gold{1.0f, 0.84f, 0.25f, 1};
+    auto bgImage = Box("bg", root, {0, 370}, {1100, 760}, {0.20f, 0.42f, 0.78f, 1});
+    auto* bgRect = RectOf(bgImage->GetGameObject());
+    bgRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    bgRect->SetAnchoredPosition({0, 370});
+    panel->bg = Ref<RectTransform>(bgRect);
+    auto bg = bgImage->GetGameObject();
+    Box("inner", bg, {0, -20}, {1000, 560}, {0, 0, 0, 0.28f})->raycastTarget = false;
+
+    // Stars and their flags above the window.
+    auto starsGo = Rect("objs_stars", bg, {0, 330}, {600, 200});
+    panel->objs_stars = starsGo->AddComponent<eng::CanvasGroup>();
+    for (int i = 0; i < 3; ++i) {
+        const Vector2 at{-190.f + 190.f * static_cast<float>(i), i == 1 ? 30.f : 0.f};
+        auto back = Box("starBg" + std::to_string(i), starsGo, at, {150, 150}, {0.12f, 0.12f, 0.2f, 1});
+        back->GetTransform()->SetLocalEulerAngles({0, 0, 45});
+        panel->starBgs[static_cast<size_t>(i)] = back;
+        auto star = Box("star" + std::to_string(i), starsGo, at, {120, 120}, gold);
+        star->GetTransform()->SetLocalEulerAngles({0, 0, 45});
+        panel->stars[static_cast<size_t>(i)] = star;
+    }
+    auto flags = Rect("colorFlag(fade0)", bg, {0, 330}, {1000, 200});
+    panel->colorFlags = flags->AddComponent<eng::CanvasGroup>();
+    panel->colorFlags->alpha = 0;
+    const Color flagColors[] = {{0.95f, 0.30f, 0.35f, 1}, {0.30f, 0.80f, 0.45f, 1}, {1.0f, 0.75f, 0.2f, 1},
+                                {0.45f, 0.6f, 1.0f, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const float side = i % 2 == 0 ? -1.f : 1.f;
+        const float x = side * (i < 2 ? 400.f : 470.f);
+        auto flag = Box("flag" + std::to_string(i), flags, {x, i < 2 ? 10.f : -30.f}, {70, 110}, flagColors[i]);
+        flag->GetTransform()->SetLocalEulerAngles({0, 0, side * -12.f});
+        flag->raycastTarget = false;
+    }
+
+    // The coin lines.
+    const Color white = Color::White();
+    Label("ccLabel", bg, {-200, 200}, {460, 80}, "Collected", 46, white);
+    Coin("ccCoin", bg, {120, 200}, 56);
+    panel->ccText = Number("ccText", bg, {330, 200}, {320, 80}, 50, white);
+    Label("lcLabel", bg, {-200, 100}, {460, 80}, "Level Complete", 46, white);
+    panel->moneyAddition = Coin("moneyAddition", bg, {120, 100}, 56);
+    panel->lcText = Number("lcText", bg, {330, 100}, {320, 80}, 50, white);
+    auto challengeLine = Rect("challengeWinTextOBJ", bg, {0, 0}, {1000, 90});
+    Label("challengeLabel", challengeLine, {-200, 0}, {460, 80}, "Challenge Complete", 44, white);
+    Coin("chCoin", challengeLine, {120, 0}, 56);
+    panel->challengeText = Number("challengeText", challengeLine, {330, 0}, {320, 80}, 50, white);
+    panel->challengeWinTextOBJ = challengeLine;
+    auto total = Rect("obj_totalMoney", bg, {0, -110}, {1000, 100});
+    Box("line", total, {0, 55}, {900, 4}, gold)->raycastTarget = false;
+    Label("sumLabel", total, {-200, 0}, {460, 90}, "Total", 54, gold);
+    Coin("sumCoin", total, {120, 0}, 66);
+    panel->sumText = Number("sumText", total, {330, 0}, {320, 90}, 62, gold);
+    panel->obj_totalMoney = total;
+
+    // The x2 stamp over the total.
+    auto stamp = Box("cheng2Image", bg, {420, -110}, {130, 90}, {0.85f, 0.15f, 0.15f, 1});
+    auto stampText = Number("x2", stamp->GetGameObject(), {}, {130, 90}, 56, white, eng::TextAnchor::MiddleCenter);
+    stampText->text = "x2";
+    stamp->GetGameObject()->SetActive(false);
+    panel->cheng2Image = stamp;
+
+    // The bonus bar's prize and the stamp pack beside the lines.
+    auto bonus = Rect("BonebonusObj", bg, {-440, 150}, {160, 160});
+    panel->BonebonusImage = Box("BonebonusImage", bonus, {-157.51f, 4.66f}, {110, 110}, {0.55f, 0.35f, 0.85f, 1});
+    bonus->SetActive(false);
+    panel->BonebonusObj = bonus;
+    auto pack = Rect("stampPack", bg, {-440, -100}, {140, 160});
+    panel->stampPackImage = Box("stampPackImage", pack, {}, {120, 150}, {0.95f, 0.9f, 0.7f, 1});
+    pack->SetActive(false);
+    panel->stampPackObj = pack;
+
+    // The ball-basket bonus: a chest that pops, shakes and bursts into coins.
+    auto ball = Rect("ballReward", bg, {0, 0}, {220, 220});
+    panel->ballRewardCg = ball->AddComponent<eng::CanvasGroup>();
+    panel->ballRewardCg->alpha = 0;
+    auto light = Box("ballRewardLight", ball, {}, {300, 300}, {1, 0.95f, 0.6f, 0.5f});
+    light->raycastTarget = false;
+    light->GetTransform()->SetLocalScale({0, 0, 0});
+    panel->ballRewardLightRt = Ref<RectTransform>(RectOf(light->GetGameObject()));
+    auto chest = Box("ballRewardRt", ball, {}, {180, 150}, {0.75f, 0.45f, 0.15f, 1});
+    chest->raycastTarget = false;
+    chest->GetTransform()->SetLocalScale({0, 0, 0});
+    Coin("coin", chest->GetGameObject(), {0, 20}, 70);
+    panel->ballRewardRt = Ref<RectTransform>(RectOf(chest->GetGameObject()));
+    auto coin = Coin("preRotateMoney", bg, {}, 48);
+    coin->GetGameObject()->SetActive(false);
+    panel->preRotateMoney = coin->GetGameObject();
+
+    // The buttons under the lines (the layouts move them along x).
+    panel->replayBtn = TextButton("replayBtn", bg, {-220, -290}, {200, 110}, kRed, "REPLAY");
+    Bind(panel->replayBtn->GetGameObject(), "Btn_ReplayClick");
+    panel->btn_collect = TextButton("btn_collect", bg, {100, -290}, {300, 110}, kGreen, "COLLECT");
+    Bind(panel->btn_collect->GetGameObject(), "Btn_CollectClick");
+    panel->watchADBtn = TextButton("watchADBtn", bg, {288, -290}, {320, 110}, {0.95f, 0.6f, 0.1f, 1}, "COLLECT");
+    Bind(panel->watchADBtn->GetGameObject(), "WatchADBtnClick");
+    // The x2 label is written with " x2" at each opening.
+    auto adLabel = panel->watchADBtn->GetGameObject()->GetComponentInChildren<LocalizationText>();
+    if (adLabel) {
+        panel->text_btn_collectAD = adLabel->text;
+        eng::Destroy(adLabel);
+    }
+    panel->watchADBtn->GetGameObject()->SetActive(false);
+    return root;
+}
+
 // A panel with no look yet: its component on a root with its animation.
 template <class T>
 eng::Templates::Builder Bare(const std::string& name) {
@@ -257,6 +396,9 @@ void RegisterMissing() {
         {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"FiftyEightySalePanel", Bare<FiftyEightySalePanel>("FiftyEightySalePanel")},
+        {"WinPanel", BuildWin},
+        {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
+        {"PiggyBankPanel", Bare<PiggyBankPanel>("PiggyBankPanel")},
     };
     for (const auto& [name, build] : builders) {
         const std::string path = std::string("UI/") + name;

@@ -17,6 +17,9 @@
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/ui/SetPanel.h"
+#include "game/ui/WinPanel.h"
+#include "game/core/data/PlayerInfo.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
@@ -28,6 +31,11 @@ std::string AutoPlay::Line() const {
         line += " marks=" + std::to_string(streak->realMark) +
                 " stars=" + std::to_string(levels->currentLevelObj ? levels->currentLevelObj->starCount : 0) +
                 " collectMoney=" + std::to_string(streak->collectMoney);
+    }
+    if (result == "win") {
+        WinPanel* win = WinPanel::GetInstance();
+        line += " levelCpMoney=" + std::to_string(win->levelCpMoney) + " sum=" + std::to_string(win->SumMoney) +
+                " money=" + std::to_string(PlayerInfo::GetInstance()->Money());
     }
     return line;
 }
@@ -98,7 +106,10 @@ void AutoPlay::Update() {
     }
     const GameState s = flow->gameState;
     if (s == GameState::Account || s == GameState::AccountStar || s == GameState::Win) {
-        result = "win";
+        // A won level is reported once its win screen has settled its coins.
+        WinPanel* win = WinPanel::GetInstance();
+        if (s == GameState::Win && win->isActiving && win->Interactable()) winSettled += eng::Time::DeltaTime();
+        if (winSettled >= 3.5 || ++winWait > 60 * 20) result = "win";
         return;
     }
     if (s == GameState::Lose) {

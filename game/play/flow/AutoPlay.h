@@ -36,7 +36,9 @@ private:
 
     bool pointerDown = false;
     int settle = 0;
-    int waited = 0;  // frames in which no tap could be made
+    int waited = 0;
+    double winSettled = 0;  // seconds the win screen has been usable
+    int winWait = 0;        // frames since the win  // frames in which no tap could be made
     // The board, stock and open card before the last tap, to tell a refused tap.
     int lastTable = -1, lastStock = -1, lastMovedId = -1;
     const void* lastOpen = nullptr;

@@ -297,3 +297,35 @@ void LevelManager::SetEndLevelOperation(EndLevelOperation value) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void LevelManager::SaveLevelDate() {
+    Level* button = currentLevelObj.Get();
+    LevelDate* progress = LevelDate::GetInstance();
+    if (!button || currentLevel < 1 || currentLevel > progress->levelStarMark.Count()) return;
+    progress->SaveLevelInfo(currentLevel - 1, button->starMark);
+}
+
+bool LevelManager::IsMapLastLevel() const {
+    const int map = GetMapNum(currentLevel);
+    const int last = map == 1 ? 190 : map == 2 ? 390 : 250 * map - 110;
+    return currentLevel == last;
+}
+
+Level* LevelManager::LevelButton(int level, bool makeBare) {
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    if (level < 1 || level > marks.Count()) return nullptr;
+    Level* found = nullptr;
+    eng::GameObject::ForEachRoot([&](eng::GameObject* root) {
+        for (auto& button : root->GetComponentsInChildren<Level>(true))
+            if (!found && button->levelId == level) found = button.Get();
+    });
+    if (found || !makeBare) return found;
+    auto button = eng::GameObject::Create("Level" + std::to_string(level))->AddComponent<Level>();
+    button->levelId = level;
+    button->starMark = marks[level - 1];
+    return button.Get();
+}
+
+}  // namespace game

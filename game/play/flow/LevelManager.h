@@ -29,6 +29,8 @@ public:
     // The map button of the level in play; the level start makes a bare one
     // when the map has none.
     eng::Ref<Level> currentLevelObj;
+    // The map button the player picked last.
+    eng::Ref<Level> chooseLevel;
     LevelModel levelModel = LevelModel::Normal;
     EndLevelOperation endLevelOperation = EndLevelOperation::None;
     eng::List<eng::Ref<Card>> ladderList;
@@ -101,6 +103,13 @@ public:
     void SameLevelLostGift();
     // The end-of-level booster-pack offer.
     void TryShowGameEndIAP(int bgIndex);
+    // Saves the current level's best mark into the progress.
+    void SaveLevelDate();
+    // Whether the level in play is the last one of its map.
+    bool IsMapLastLevel() const;
+    // The map button of a level: the scene's, else (with makeBare) a bare one made with its saved mark;
+    // null for no level.
+    Level* LevelButton(int level, bool makeBare = true);
     CropAwardType lastIAProp = CropAwardType::none;
     CropAwardType GetIAPProp();
 

@@ -354,7 +354,11 @@ void MyGameManager::BackBtn() {
         end->ShowEndPanel();
         end->isBackBtnOn = true;
     } else if (panel == PanelState::winPanel) {
-        WinPanel::GetInstance()->BtnClick(EndLevelOperation::Next);
+        // A fertile-field win stays on its field: no after-level popups there.
+        if (isFertileFieldMode)
+            WinPanel::GetInstance()->OKBtnClick(EndLevelOperation::Next);
+        else
+            WinPanel::GetInstance()->BtnClick(EndLevelOperation::Next);
     } else if (panel == PanelState::losePanel) {
         LosePanel::GetInstance()->ReplayBtnBtnClick();
     } else if (panel == PanelState::endPanel) {

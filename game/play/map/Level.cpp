@@ -42,4 +42,11 @@ void Level::GetStar() {
         bonus.RewindSmooth();
 }
 
+void Level::TryRefreshMapStar() {
+    for (int i = 0; i < 3; ++i)
+        if (stars[static_cast<size_t>(i)]) stars[static_cast<size_t>(i)]->GetGameObject()->SetActive(starMark > i);
+}
+
+void Level::LoadLevel() { LevelManager::getinstance()->LoadMapLevel(levelId); }
+
 }  // namespace game

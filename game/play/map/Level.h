@@ -20,6 +20,12 @@ public:
     // Counts the running play's stars from the score, shows them on the
     // button, the play screen and the win screen, and drives the bonus bar.
     void GetStar();
+    // Raises the best mark to the stars of this play.
+    void LevelBestMark() { if (starCount > starMark) starMark = starCount; }
+    // Shows the best mark on the button's stars.
+    void TryRefreshMapStar();
+    // Enters this level as a tap on the button does.
+    void LoadLevel();
 
     void VisitRefs(eng::RefVisitor& v) override {
         for (auto& s : stars) v(s);

@@ -250,7 +250,7 @@ TEST(WinStars, WhichStarsFillAndWhenTheirSoundsCome) {
         level->starCount = c.challenge ? 0 : c.earned;
         WinPanel::GetInstance()->currentLevelStarCount = c.earned;
         p.flow->gameState = GameState::Account;
-        const int settled = WinPanel::GetInstance()->setWinTextCalls;
+        WinPanel::GetInstance()->totalWinMoney = -1;  // the settlement sets it
         p.flow->TurnGameState(GameState::AccountStar);
         const double start = Now(p);
         for (int i = 0; i < 3; ++i) {
@@ -261,7 +261,7 @@ TEST(WinStars, WhichStarsFillAndWhenTheirSoundsCome) {
         }
         // Win after the 1 s wait, as the sequence starts.
         EXPECT_NEAR(RunUntilState(p, GameState::Win, 2) - start, 1, 0.03);
-        EXPECT_EQ(WinPanel::GetInstance()->setWinTextCalls, settled + 1);
+        EXPECT_NE(WinPanel::GetInstance()->totalWinMoney, -1) << "the settlement ran";
         EXPECT_TRUE(eng::Tweens::IsTweening("starAnim"));
         const double seq = start + 1;
         for (size_t k = 0; k < c.animate.size(); ++k) {
