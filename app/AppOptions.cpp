@@ -51,6 +51,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 o.errors.push_back(name + " expects a level number, got '" + value + "'");
             else
                 (name == "--level" ? o.level : o.autoplay) = static_cast<int>(n);
+        } else if (name == "--entrance" && !inlineValue) {
+            o.entrance = true;
         } else if (name == "--server") {
             if (take()) o.server = value;
         } else {
@@ -65,7 +67,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--offscreen FILE] [--server URL]\n"
-           "                  [--level N] [--autoplay N]\n"
+           "                  [--level N [--entrance]] [--autoplay N]\n"
            "                  [--data-dir DIR] [--screen WxH] [--set key=value]... [--offline] [--intent-uri URI]\n";
 }
 

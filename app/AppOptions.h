@@ -14,6 +14,7 @@ struct Options {
     std::string server;     // server.base
     int level = 0;          // enter this level straight after start-up (0: the map)
     int autoplay = 0;       // enter this level and play it by itself (headless tool)
+    bool entrance = false;  // with --level: open the level's entry dialog instead of entering it
     std::vector<std::string> engineArgs;
     std::vector<std::string> errors;
 };

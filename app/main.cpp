@@ -28,6 +28,7 @@
 #include "engine/save/SaveFile.h"
 #include "game/core/GameScenes.h"
 #include "game/play/flow/AutoPlay.h"
+#include "game/ui/EntrancePanel.h"
 
 #if QB_WITH_SDL
 #include <SDL2/SDL.h>
@@ -258,9 +259,13 @@ int main(int argc, char** argv) {
             if (levelNow > 0 && !levelStarted && eng::SceneManager::ActiveSceneName() == game::GameScenes::mainScene) {
                 // The level is entered from the main scene's first frames, as its OK button would.
                 levelStarted = true;
-                autoPlay = eng::GameObject::Create("AutoPlay")->AddComponent<game::AutoPlay>();
-                autoPlay->level = levelNow;
-                autoPlay->play = options.autoplay > 0;
+                if (options.entrance && options.autoplay == 0) {
+                    game::EntrancePanel::OpenForLevel(levelNow);
+                } else {
+                    autoPlay = eng::GameObject::Create("AutoPlay")->AddComponent<game::AutoPlay>();
+                    autoPlay->level = levelNow;
+                    autoPlay->play = options.autoplay > 0;
+                }
             }
             if (autoPlay && autoPlay->play && autoPlay->Done()) break;
             if (app.IsPaused()) {

@@ -11,6 +11,7 @@
 #include "game/play/input/RayDemo.h"
 #include "game/play/rules/BallBasket.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/PlayScreenButtons.h"
 #include "game/ui/PlayScreenObstacles.h"
 #include "game/ui/PlayScreenStreak.h"
 
@@ -89,6 +90,7 @@ void PlayScreen::Awake() {
     undo->SetActive(false);
     panel->revokeBtn = undo;
     BuildStreakHud(hud.Get(), *atlas);
+    BuildHudButtons(hud.Get(), *panel);
     BuildObstacleTemplates(root, *atlas);
 
     root->AddComponent<RayDemo>();

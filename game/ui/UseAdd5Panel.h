@@ -17,6 +17,8 @@ public:
 
     // Shows the owned stock of +5 packs.
     void UpdateAdd5Count(int count);
+    // Shows the +5 price; the dialog's text comes with the give-up offers.
+    void UpdateAdd5Price() {}
     // The end of a level: the per-level counter starts again.
     void RefreshTimes() { showTimesInOneLevel = 0; }
 

@@ -373,7 +373,7 @@ void MyGameManager::BackBtn() {
 
 bool MyGameManager::ShouldShowAdd3RewardBtn() const {
     auto ads = Ctrl::GetInstance()->adManager;
-    return ads && !ads->thereIsNoAds;
+    return ads && !ads->thereIsNoAds && ShouldShowAdd3RewardBtnWithoutAd();
 }
 
 }  // namespace game

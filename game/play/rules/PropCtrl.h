@@ -17,6 +17,10 @@ public:
 
     // Adds 3 or 5 random cards to the stock; only logs until the boosters are built.
     static void AddCard(int count) { eng::Log::Info("PropCtrl::AddCard(" + std::to_string(count) + ")"); }
+    // A stock addition runs.
+    static inline bool isAddCard = false;
+    // The wild button: pays or offers, then places a wild card; only logs until the boosters are built.
+    static void AddWildCard() { eng::Log::Info("PropCtrl::AddWildCard"); }
 
     int wildFallUses = 0, cardSweeperUses = 0, cardSlotUses = 0;
 

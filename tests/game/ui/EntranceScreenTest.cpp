@@ -1,0 +1,71 @@
+// The level-61 entry dialog as drawn over the dimmed map: its title, the
+// booster row with its pictures, the ticket, OK and the ad button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "game/core/Ctrl.h"
+#include "game/core/data/LevelDate.h"
+#include "game/core/data/PlayerInfo.h"
+#include "game/core/data/TaskDate.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/play/flow/MyGameManager.h"
+#include "game/play/rules/StreakBonus.h"
+#include "game/shop/ADManager.h"
+#include "game/ui/EntrancePanel.h"
+#include "tests/game/ui/UiWorld.h"
+#if defined(ENG_WITH_SDL)
+#include "engine/render/sdl/SdlRenderer.h"
+#endif
+
+TEST(EntranceScreen, TheLevel61DialogShowsItsTitleBoostersTicketAndAdButton) {
+    uitest::UiWorld w;
+    auto cameraGo = eng::GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    cameraGo->GetTransform()->SetPosition({0, 0, -10});
+    cameraGo->AddComponent<eng::Camera>()->backgroundColor = {0.31f, 0.56f, 0.27f, 1};
+    auto& marks = game::LevelDate::GetInstance()->levelStarMark;
+    marks.Clear();
+    for (int i = 0; i < 100; ++i) marks.Add(i < 60 ? 3 : 0);
+    auto* levels = game::LevelManager::getinstance();
+    levels->streakBonus = eng::GameObject::Create("StreakBonus")->AddComponent<game::StreakBonus>();
+    levels->currentLevel = 61;
+    auto* player = game::PlayerInfo::GetInstance();
+    player->freePlayCount = 0;
+    game::TaskDate::GetInstance()->freeTimes = 0;
+    auto ads = eng::GameObject::Create("ADManager")->AddComponent<game::ADManager>();
+    game::Ctrl::GetInstance()->adManager = ads;
+    ads->thereIsNoAds = false;
+    game::MyGameManager::GetInstance()->gameState = game::GameState::Waiting;
+    auto* entry = game::EntrancePanel::GetInstance();
+    entry->ENTRANCE_PANEL_ACTIVE(true);
+    w.world.RunFor(1);
+
+    const std::string dump = w.world.Render().Dump();
+    for (const char* shown : {"Level 61", "Card Sweeper", "Wild Fall", "Card Slot", "PLAY", "Lasts 20 minutes"})
+        EXPECT_NE(dump.find(shown), std::string::npos) << shown << " is not drawn";
+    EXPECT_TRUE(entry->daoJuRow->ActiveInHierarchy());
+    EXPECT_TRUE(entry->daoJuIntroBtnImage->sprite);
+    EXPECT_TRUE(entry->adBtnBg->sprite);
+    for (auto* slot : {"DaoJu0", "DaoJu1", "DaoJu2"}) {
+        auto picture = entry->daoJuRow->GetTransform()->Find(std::string(slot) + "/picture");
+        ASSERT_TRUE(picture) << slot;
+        EXPECT_TRUE(picture->GetGameObject()->GetComponent<eng::Image>()->sprite) << slot;
+    }
+
+#if defined(ENG_WITH_SDL)
+    std::string error;
+    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
+    ASSERT_TRUE(sdl) << error;
+    sdl->SetKeepFrames(true);
+    eng::SdlRenderer* saved = sdl.get();
+    eng::RenderService::Get().SetRenderer(std::move(sdl));
+    w.world.Step();
+    const std::string file = std::string(QB_BUILD_DIR) + "/screens/entrance-level61.png";
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    EXPECT_TRUE(saved->SavePng(file));
+#endif
+}
