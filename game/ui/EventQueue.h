@@ -14,6 +14,10 @@ public:
     static void AddLast(Action action);
     // Removes and runs the first step, when there is one.
     static void Dequeue();
+    // Queues the popups after a lost level (-1 a replay, 0 the way to the map);
+    // the after-level sequences are not built yet, so it queues nothing. The
+    // steps now waiting.
+    static int EventOnBackMain(int /*kind*/) { return EventCount(); }
     // Drops every waiting step.
     static void Clear();
     // Steps waiting.

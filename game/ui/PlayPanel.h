@@ -118,8 +118,10 @@ public:
     void Add3BtnClick();
     void Add5BuyBtnClick();
     void SetBtnClick();
-    // The give-up button; the give-up offers come with the lose screens.
+    // The give-up button: the +5 offer, else the +3 video offer, else the level ends.
     void SureEndGame();
+    // Ends the level as lost and counts the give-up.
+    void EndGameBtnClick();
 
     // ---- hints, layouts and the fertile-field banner ----
     void ShowWildTips(int index);

@@ -205,7 +205,7 @@ void PlayPanel::ShowFunctionList() {
         Add5PriceString = Model::numberHandle(std::to_string(streak->add5Price));
     }
     auto ui = MyUIManager::GetInstance();
-    if (ui->IsExist<UseAdd5Panel>()) ui->useAdd5Panel()->UpdateAdd5Price();
+    if (ui->IsExist<UseAdd5Panel>() && streak) ui->useAdd5Panel()->UpdateAdd5Price(streak->add5Price);
 }
 
 void PlayPanel::UIUpdate() {
@@ -309,8 +309,6 @@ void PlayPanel::Add3BtnClick() {
 void PlayPanel::Add5BuyBtnClick() { Add5SalePanel::Add5Sale_PANEL_ACTIVE(true); }
 
 void PlayPanel::SetBtnClick() { SetPanel::SetBtnClick(); }
-
-void PlayPanel::SureEndGame() { MyGameManager::GetInstance()->EndLevel(); }
 
 // ---- hints, layouts and the fertile-field banner ----
 
