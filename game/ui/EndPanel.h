@@ -5,6 +5,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/invoke/Methods.h"
+#include "engine/ui/PanelAnimation.h"
+#include "game/core/localization/LocalizationText.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -20,6 +22,13 @@ public:
     bool isBackBtnOn = false;  // opened by the back key
     int indexCtrl = -1;        // -1 nothing pending, 0 quit the program, 1 quit the level
     std::string titleText, contentText;  // the keys of the title and the question
+    eng::Ref<eng::PanelAnimation> endPanel;
+    eng::Ref<LocalizationText> title, content;
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(endPanel);
+        v(title);
+        v(content);
+    }
 
     void ShowEndPanel();
     void HideEndPanel();

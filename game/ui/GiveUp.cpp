@@ -168,14 +168,17 @@ void EndPanel::ShowEndPanel() {
     indexCtrl = flow->gameState == GameState::Selecting ? 0 : 1;
     titleText = indexCtrl == 0 ? "退出游戏？" : "退出关卡？";
     contentText = indexCtrl == 0 ? "确认退出游戏？" : "确认退出关卡？";
+    if (title) title->Key(titleText);
+    if (content) content->Key(contentText);
     HideSettings();
     END_PANEL_ACTIVE(true);
     Mask(true);
 }
 
 void EndPanel::END_PANEL_ACTIVE(bool b) {
+    const bool wasShown = isShowing;
     isShowing = b;
-    setPanelActive({}, b, panelID);
+    setPanelActive(endPanel, b, panelID);
     if (b) {
         SetPanel::isOnSettingPanel = true;
     } else {
@@ -183,7 +186,8 @@ void EndPanel::END_PANEL_ACTIVE(bool b) {
         SetPanel::isOnSettingPanel = false;
         SetPanel::isOpenEndPanel = false;
         isBackBtnOn = false;
-        OutAnimComplete();
+        // Without a hide animation (or with nothing shown) the hide has ended now.
+        if (!endPanel || !wasShown) OutAnimComplete();
     }
 }
 

@@ -12,9 +12,21 @@ public:
     eng::Ref<eng::PanelAnimation> lockLosePanel;
     bool isActiving = false;
 
+    // A chain lock was lost: the notice shows; the game state stays as it was.
+    void LockLose() { LOCKLOSE_PANEL_ACTIVE(true); }
+    // Shows (with the dim layer, counting the level finished) or hides the notice.
     void LOCKLOSE_PANEL_ACTIVE(bool b);
+    // End game: the notice hides and the lose screen opens.
+    void End_GameBtnClick();
+    // The back key: the way to the map, and the HUD hides.
+    void ToMapBtnClick();
     // Back to the map: the screen closes.
     void BACK_TO_MAP() { LOCKLOSE_PANEL_ACTIVE(false); }
+    void OutPanelAnimComplete();
+    static void Declare(eng::Methods<LockLosePanel> m) {
+        m.Call("End_GameBtnClick", &LockLosePanel::End_GameBtnClick);
+        m.Call("OutPanelAnimComplete", &LockLosePanel::OutPanelAnimComplete);
+    }
 
     void Awake() override {
         if (!lockLosePanel) lockLosePanel = GetComponent<eng::PanelAnimation>();

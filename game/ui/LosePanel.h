@@ -2,6 +2,8 @@
 // The lose screen.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "engine/ui/PanelAnimation.h"
+#include "engine/ui/Text.h"
 #include "game/ui/MyUIBase.h"
 #include "engine/invoke/Methods.h"
 
@@ -19,6 +21,7 @@ public:
     eng::Ref<eng::PanelAnimation> losePanel;  // the show and hide animation, when the screen has one
     // The coins as shown: collected, level complete and total.
     std::string ccText, lcText, sumText;
+    eng::Ref<eng::Text> ccUI, lcUI, sumUI;
     int hideEnds = 0;  // hides that reached their end
 
     // Prepares the board for the lose screen.
@@ -39,7 +42,14 @@ public:
     // Back to the map after the lose screen: it closes.
     void BACK_TO_MAP();
 
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(losePanel);
+        v(ccUI);
+        v(lcUI);
+        v(sumUI);
+    }
     static void Declare(eng::Methods<LosePanel> m) {
+        m.Call("ReplayBtnBtnClick", &LosePanel::ReplayBtnBtnClick);
         m.Call("ShowLosePanel", &LosePanel::ShowLosePanel);
         m.Call("ToMapBtnClick", &LosePanel::ToMapBtnClick);
         m.Call("EndFF_level", &LosePanel::EndFF_level);

@@ -34,6 +34,15 @@ T* Registered(eng::Ref<T>& slot, const char* name) {
     return slot.Get();
 }
 
+// The panel made by the registry from its template; a bare one where no
+// template can be made.
+template <class T>
+T* FromRegistry(eng::Ref<T>& slot, const char* name) {
+    if (slot) return slot.Get();
+    if (auto made = MyUIManager::GetInstance()->GetPanel<T>()) return made.Get();
+    return Registered(slot, name);
+}
+
 }  // namespace
 
 eng::Ref<WinPanel> WinPanel::instance;
@@ -56,8 +65,11 @@ void WinPanel::BtnClick(EndLevelOperation operation) {
     WIN_PANEL_ACTIVE(false);
 }
 
-LosePanel* LosePanel::GetInstance() { return Registered(instance, "LosePanel"); }
-void LosePanel::Awake() { instance = this; }
+LosePanel* LosePanel::GetInstance() { return FromRegistry(instance, "LosePanel"); }
+void LosePanel::Awake() {
+    instance = this;
+    if (!losePanel) losePanel = GetComponent<eng::PanelAnimation>();
+}
 void LosePanel::OnDestroy() {
     if (instance == this) instance.Reset();
 }
@@ -98,7 +110,8 @@ void LosePanel::LOSE_PANEL_ACTIVE(bool b) {
     if (!b) {
         const bool shown = isShowing;
         isShowing = false;
-        setPanelActive(losePanel, false, panelID);
+        // A screen that never showed is not animated out.
+        setPanelActive(shown ? losePanel : eng::Ref<eng::PanelAnimation>(), false, panelID);
         if (mask) mask->MASK_PANEL_ACTIVE(false);
         if (EndPropBuyPanel::GetInstance()->isShowing) EndPropBuyPanel::GetInstance()->isShowing = false;
         // A screen that never showed (the quit's way to the map) has no hide animation to end.
@@ -123,6 +136,8 @@ void LosePanel::SetWinText() {
     ccText = Model::numberHandle(std::to_string(collected));
     lcText = "0";
     sumText = ccText;
+    for (auto [shown, text] : {std::pair{ccUI, &ccText}, {lcUI, &lcText}, {sumUI, &sumText}})
+        if (shown) shown->text = *text;
 }
 
 void LosePanel::ReplayBtnBtnClick() {
@@ -181,20 +196,76 @@ void LosePanel::BACK_TO_MAP() {
     LevelManager::getinstance()->endLevelOperation = EndLevelOperation::ToMap;
 }
 
-void BoomPanel::BOOM_PANEL_ACTIVE(bool b) {
-    isActiving = b;
-    setPanelActive(boomPanel, b, panelID);
-    if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
+namespace {
+
+// A notice's showing counts the level finished, in a fertile field as the give-up counts it there.
+void CountNoticeLoss() {
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    if (MyGameManager::GetInstance()->isFertileFieldMode) player->FFTotalCount(player->FFTotalCount() + 1);
+    else player->FarmTotalCount(player->FarmTotalCount() + 1);
 }
+
+// The notices' back key: the after-loss popups, then the map.
+void NoticeToMap() {
+    EventQueue::EventOnBackMain(0);
+    EventQueue::AddLast([] { MyUIManager::GetInstance()->BACK_TO_MAP(); });
+    if (TopCanvas::Instance) TopCanvas::Instance->ActiveMask(true);
+    MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
+    FirstPurPanel::toMapTimes += 1;
+}
+
+}  // namespace
+
+void BoomPanel::BOOM_PANEL_ACTIVE(bool b) {
+    const bool wasShown = isActiving;
+    isActiving = b;
+    setPanelActive(b || wasShown ? boomPanel : eng::Ref<eng::PanelAnimation>(), b, panelID);
+    if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
+    if (b && !wasShown) CountNoticeLoss();
+    if (!b && wasShown && !boomPanel) OutAnimComplete();
+}
+
+void BoomPanel::End_GameBtnClick() {
+    BOOM_PANEL_ACTIVE(false);
+    LosePanel::GetInstance()->ShowLosePanel();
+}
+
+void BoomPanel::ToMapBtnClick() {
+    NoticeToMap();
+    BOOM_PANEL_ACTIVE(false);
+}
+
+void BoomPanel::REPLAY_CLICK() { PlayPanel::GetInstance()->REPLAY_CLICK(); }
+
+void BoomPanel::OutAnimComplete() { EventQueue::Dequeue(); }
 
 void LockLosePanel::LOCKLOSE_PANEL_ACTIVE(bool b) {
+    const bool wasShown = isActiving;
     isActiving = b;
-    setPanelActive(lockLosePanel, b, panelID);
+    setPanelActive(b || wasShown ? lockLosePanel : eng::Ref<eng::PanelAnimation>(), b, panelID);
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
+    if (b && !wasShown) CountNoticeLoss();
+    if (!b && wasShown && !lockLosePanel) OutPanelAnimComplete();
 }
 
-EndPanel* EndPanel::GetInstance() { return Registered(instance, "EndPanel"); }
-void EndPanel::Awake() { instance = this; }
+void LockLosePanel::End_GameBtnClick() {
+    LOCKLOSE_PANEL_ACTIVE(false);
+    LosePanel::GetInstance()->ShowLosePanel();
+}
+
+void LockLosePanel::ToMapBtnClick() {
+    NoticeToMap();
+    LOCKLOSE_PANEL_ACTIVE(false);
+    PlayPanel::GetInstance()->PLAY_PANEL_ACTIVE(false);
+}
+
+void LockLosePanel::OutPanelAnimComplete() { EventQueue::Dequeue(); }
+
+EndPanel* EndPanel::GetInstance() { return FromRegistry(instance, "EndPanel"); }
+void EndPanel::Awake() {
+    instance = this;
+    if (!endPanel) endPanel = GetComponent<eng::PanelAnimation>();
+}
 void EndPanel::OnDestroy() {
     if (instance == this) instance.Reset();
 }

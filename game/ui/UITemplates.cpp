@@ -23,7 +23,9 @@
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/ui/BoomPanel.h"
+#include "game/ui/EndPanel.h"
 #include "game/ui/EntrancePanel.h"
+#include "game/ui/LosePanel.h"
 #include "game/ui/EntranceSprites.h"
 #include "game/ui/FunctionLockedPanel.h"
 #include "game/ui/GetPropPanel.h"
@@ -360,6 +362,51 @@ Ref<GameObject> BuildEntrance(eng::BuildContext& ctx) {
     return root;
 }
 
+// The quit confirmation: its title and question follow what is quit.
+Ref<GameObject> BuildEnd(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "EndPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<EndPanel>();
+    panel->endPanel = root->GetComponent<eng::PanelAnimation>();
+    Bind(root, "OutAnimComplete", "onHideFinished");
+    auto card = Card(root, {900, 460});
+    panel->title = Label("title", card, {0, 150}, {820, 80}, "退出游戏？", 56, kInk);
+    panel->content = Label("content", card, {0, 30}, {820, 120}, "确认退出游戏？", 40, kInk);
+    auto yes = TextButton("yes", card, {180, -140}, {280, 100}, kGreen, "YES");
+    Bind(yes->GetGameObject(), "YesBtnClick");
+    auto no = TextButton("no", card, {-180, -140}, {280, 100}, kRed, "NO");
+    Bind(no->GetGameObject(), "NoBtnClick");
+    return root;
+}
+
+// The lose screen of a map level: the coins collected, the level-complete coins and the total.
+Ref<GameObject> BuildLose(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "LosePanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<LosePanel>();
+    panel->losePanel = root->GetComponent<eng::PanelAnimation>();
+    Bind(root, "OutAnimComplete", "onHideFinished");
+    auto card = Card(root, {1158, 800});
+    Label("title", card, {0, 300}, {1000, 100}, "LEVEL FAILED", 72, kRed);
+    auto row = [&](const char* key, float y) {
+        Label(std::string("label-") + key, card, {-200, y}, {420, 70}, key, 44, kInk);
+        auto value = Rect(std::string("value-") + key, card, {250, y}, {360, 70})->AddComponent<eng::Text>();
+        value->fontSize = 48;
+        value->color = kInk;
+        value->alignment = eng::TextAnchor::MiddleCenter;
+        value->raycastTarget = false;
+        value->text = "0";
+        return value;
+    };
+    panel->ccUI = row("Collected", 150);
+    panel->lcUI = row("Level complete", 50);
+    panel->sumUI = row("Total", -60);
+    Label("tryAgain", card, {0, -170}, {800, 70}, "Try again!", 44, kGreen);
+    auto replay = TextButton("replay", card, {220, -300}, {320, 110}, kGreen, "REPLAY");
+    Bind(replay->GetGameObject(), "ReplayBtnBtnClick");
+    auto toMap = TextButton("toMap", card, {-220, -300}, {320, 110}, kFrame, "MAP");
+    Bind(toMap->GetGameObject(), "ToMapBtnClick");
+    return root;
+}
+
 // A panel with no look yet: its component on a root with its animation.
 template <class T>
 eng::Templates::Builder Bare(const std::string& name) {
@@ -381,6 +428,8 @@ void RegisterMissing() {
         {"DownLoadPanel", BuildDownLoad},
         {"IsDownLoadPanel", BuildIsDownLoad},
         {"EntrancePanel", BuildEntrance},
+        {"EndPanel", BuildEnd},
+        {"LosePanel", BuildLose},
         {"SetPanel", Bare<SetPanel>("SetPanel")},
         {"UseAdd5Panel", Bare<UseAdd5Panel>("UseAdd5Panel")},
         {"BoomPanel", Bare<BoomPanel>("BoomPanel")},

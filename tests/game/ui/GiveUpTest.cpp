@@ -8,7 +8,10 @@
 #include "game/events/RubyRush.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/shop/ADManager.h"
+#include "game/ui/BoomPanel.h"
 #include "game/ui/EndPanel.h"
+#include "game/ui/LockLosePanel.h"
+#include "game/ui/PanelState.h"
 #include "game/ui/EntrancePanel.h"
 #include "game/ui/GetPropPanel.h"
 #include "game/ui/LosePanel.h"
@@ -220,7 +223,46 @@ TEST(LoseScreen, AMapLossShowsTheCollectedCoinsAndReplayReopensTheDialogAfterOne
     EXPECT_FALSE(hud->isActiving);
     EXPECT_EQ(hud->hideCount, 1);
     EXPECT_EQ(p.levels->endLevelOperation, EndLevelOperation::Retry);
-    p.world.RunFor(0.3);
+    // The restart step waits for the lose screen's hide to end.
+    EXPECT_EQ(lose->hideEnds, 0);
+    ASSERT_TRUE(p.world.RunUntil([&] { return lose->hideEnds == 1; }, 3));
+    ASSERT_TRUE(p.world.RunUntil([&] { return EntrancePanel::GetInstance()->isActiving; }, 1));
     EXPECT_EQ(p.levels->currentLevel, 5);
-    EXPECT_TRUE(EntrancePanel::GetInstance()->isActiving);
+}
+
+TEST(LossNotices, TheyCountTheLossOnceAndLeadToTheLoseScreenOrTheMap) {
+    PlayWorld p;
+    auto map = eng::GameObject::Create("MainPanel")->AddComponent<MainPanel>();
+    MyUIManager::GetInstance()->mainPanel = map;
+    TopCanvas::Create();
+    p.Deal(ThreeCards());
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    auto lock = MyUIManager::GetInstance()->lockLosePanel();
+    // A lost chain lock leaves the state as it was; end game opens the lose screen.
+    const int farm = player->FarmTotalCount();
+    lock->LockLose();
+    EXPECT_EQ(p.flow->gameState, GameState::Gaming);
+    EXPECT_EQ(player->FarmTotalCount(), farm + 1);
+    lock->End_GameBtnClick();
+    EXPECT_FALSE(lock->isActiving);
+    EXPECT_TRUE(LosePanel::GetInstance()->isShowing);
+    EXPECT_EQ(player->FarmTotalCount(), farm + 1);
+    LosePanel::GetInstance()->LOSE_PANEL_ACTIVE(false);
+
+    // A bomb in a fertile field counts the fertile-field total; the back key goes to the map with one teardown.
+    p.flow->isFertileFieldMode = true;
+    const int ff = player->FFTotalCount(), farmNow = player->FarmTotalCount();
+    BoomPanel* boom = BoomPanel::GetInstance();
+    boom->BOOM();
+    EXPECT_EQ(player->FFTotalCount(), ff + 1);
+    EXPECT_EQ(player->FarmTotalCount(), farmNow);
+    MyUIManager::GetInstance()->panelState = static_cast<int>(PanelState::boomPanel);
+    p.flow->BackBtn();
+    EXPECT_EQ(p.flow->gameState, GameState::Selecting);
+    p.world.RunFor(1);
+    PlayPanel* hud = PlayPanel::GetInstance();
+    EXPECT_FALSE(hud->isActiving);
+    EXPECT_EQ(hud->hideCount, 1);
+    EXPECT_FALSE(boom->isActiving);
+    p.flow->isFertileFieldMode = false;
 }
