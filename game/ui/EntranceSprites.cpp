@@ -52,6 +52,14 @@ const std::map<std::string, std::function<Paint()>>& Painters() {
              p.FillPolygon(points, Hex("#FFC107"));
              return p;
          }},
+        {"ball",
+         [] {
+             Paint p(120, 120);
+             p.FillCircle({60, 60}, 58, Hex("#1565C0"));
+             p.FillCircle({60, 60}, 50, Hex("#42A5F5"));
+             p.FillCircle({44, 42}, 14, Hex("#E3F2FD"));
+             return p;
+         }},
         {"coin",
          [] {
              Paint p(72, 72);

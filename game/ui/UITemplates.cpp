@@ -22,6 +22,7 @@
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
+#include "game/ui/BallCardEntrancePanel.h"
 #include "game/ui/BoomPanel.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/EntrancePanel.h"
@@ -407,6 +408,19 @@ Ref<GameObject> BuildLose(eng::BuildContext& ctx) {
     return root;
 }
 
+// The ball-card intro: a ball picture beside the entry dialog.
+Ref<GameObject> BuildBallCardEntrance(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "BallCardEntrancePanel", kPopupOrder + 1, eng::PanelAnimation::Style::Fade);
+    root->GetComponent<eng::CanvasGroup>()->blocksRaycasts = false;
+    auto panel = root->AddComponent<BallCardEntrancePanel>();
+    panel->uiElement = root->GetComponent<eng::PanelAnimation>();
+    panel->ballRt = Rect("ballRt", root, {560, 260}, {120, 120});
+    panel->tipIm = panel->ballRt->AddComponent<eng::Image>();
+    panel->tipIm->sprite = EntranceSprite("ball");
+    panel->tipIm->raycastTarget = false;
+    return root;
+}
+
 // A panel with no look yet: its component on a root with its animation.
 template <class T>
 eng::Templates::Builder Bare(const std::string& name) {
@@ -430,6 +444,7 @@ void RegisterMissing() {
         {"EntrancePanel", BuildEntrance},
         {"EndPanel", BuildEnd},
         {"LosePanel", BuildLose},
+        {"BallCardEntrancePanel", BuildBallCardEntrance},
         {"SetPanel", Bare<SetPanel>("SetPanel")},
         {"UseAdd5Panel", Bare<UseAdd5Panel>("UseAdd5Panel")},
         {"BoomPanel", Bare<BoomPanel>("BoomPanel")},

@@ -15,6 +15,7 @@
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/shop/ADManager.h"
+#include "game/ui/BallCardEntrancePanel.h"
 #include "game/ui/EntrancePanel.h"
 #include "tests/game/ui/UiWorld.h"
 #if defined(ENG_WITH_SDL)
@@ -68,4 +69,25 @@ TEST(EntranceScreen, TheLevel61DialogShowsItsTitleBoostersTicketAndAdButton) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     EXPECT_TRUE(saved->SavePng(file));
 #endif
+}
+
+TEST(BallCardIntro, StaysStillUntilShownBobsWhileShownAndPausesWhenHidden) {
+    uitest::UiWorld w;
+    auto intro = w.ui->GetPanel<game::BallCardEntrancePanel>();
+    ASSERT_TRUE(intro);
+    w.world.RunFor(1);
+    auto* ball = intro->ballRt->GetTransform();
+    const float rest = ball->LocalPosition().y;
+    w.world.RunFor(1);
+    EXPECT_FLOAT_EQ(ball->LocalPosition().y, rest);
+    game::BallCardEntrancePanel::PANEL_ACTIVE_Show();
+    EXPECT_TRUE(game::BallCardEntrancePanel::IsShow());
+    w.world.RunFor(2.5);
+    EXPECT_NEAR(ball->LocalPosition().y, rest + 25, 0.5f);
+    game::BallCardEntrancePanel::PANEL_ACTIVE_Hide();
+    const float paused = ball->LocalPosition().y;
+    w.world.RunFor(1);
+    EXPECT_FLOAT_EQ(ball->LocalPosition().y, paused);
+    // It plays no sound.
+    EXPECT_TRUE(w.Sounds().empty());
 }
