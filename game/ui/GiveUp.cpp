@@ -91,7 +91,6 @@ void PlayPanel::EndGameBtnClick() {
 void UseAdd5Panel::PANEL_ACTIVE(bool b) {
     isActiving = b;
     if (b) {
-        ++showTimesInOneLevel;
         UpdateAdd5Count(PlayerInfo::GetInstance()->Add5Count());
         if (auto streak = LevelManager::getinstance()->streakBonus) UpdateAdd5Price(streak->add5Price);
     }

@@ -13,8 +13,8 @@ public:
 
     eng::Ref<eng::PanelAnimation> uiElement;
     std::string add5CountText;  // the owned packs the dialog shows
-    int showTimesInOneLevel = 0;  // shows in the running level
 
+    int showTimesInOneLevel = 0;  // shows in the running level
     bool isActiving = false;
     bool countShown = false;       // the owned-count group shows (else the price)
     std::string add5PriceText;     // the +5 price as shown
