@@ -65,6 +65,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
                 if (comma == std::string::npos) break;
                 from = comma + 1;
             }
+        } else if (name == "--entrance" && !inlineValue) {
+            o.entrance = true;
         } else if (name == "--server") {
             if (take()) o.server = value;
         } else {
@@ -79,7 +81,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--offscreen FILE] [--server URL]\n"
-           "                  [--level N] [--autoplay N] [--boosters sweeper,wildfall,slot]\n"
+           "                  [--level N [--entrance]] [--autoplay N] [--boosters sweeper,wildfall,slot]\n"
            "                  [--data-dir DIR] [--screen WxH] [--set key=value]... [--offline] [--intent-uri URI]\n";
 }
 

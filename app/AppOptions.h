@@ -16,6 +16,7 @@ struct Options {
     int level = 0;          // enter this level straight after start-up (0: the map)
     int autoplay = 0;       // enter this level and play it by itself (headless tool)
     std::array<bool, 3> boosters{};  // pre-level boosters ticked for that level: sweeper, wildfall, slot
+    bool entrance = false;  // with --level: open the level's entry dialog instead of entering it
     std::vector<std::string> engineArgs;
     std::vector<std::string> errors;
 };

@@ -29,6 +29,7 @@
 #include "game/core/GameScenes.h"
 #include "game/play/flow/AutoPlay.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/ui/EntrancePanel.h"
 
 #if QB_WITH_SDL
 #include <SDL2/SDL.h>
@@ -259,11 +260,15 @@ int main(int argc, char** argv) {
             if (levelNow > 0 && !levelStarted && eng::SceneManager::ActiveSceneName() == game::GameScenes::mainScene) {
                 // The level is entered from the main scene's first frames, as its OK button would.
                 levelStarted = true;
-                autoPlay = eng::GameObject::Create("AutoPlay")->AddComponent<game::AutoPlay>();
-                autoPlay->level = levelNow;
-                autoPlay->play = options.autoplay > 0;
-                // Boosters ticked as the entry dialog would.
-                game::LevelManager::getinstance()->isUseDaoJu = options.boosters;
+                if (options.entrance && options.autoplay == 0) {
+                    game::EntrancePanel::OpenForLevel(levelNow);
+                } else {
+                    autoPlay = eng::GameObject::Create("AutoPlay")->AddComponent<game::AutoPlay>();
+                    autoPlay->level = levelNow;
+                    autoPlay->play = options.autoplay > 0;
+                    // Boosters ticked as the entry dialog would.
+                    game::LevelManager::getinstance()->isUseDaoJu = options.boosters;
+                }
             }
             if (autoPlay && autoPlay->play && autoPlay->Done()) break;
             if (app.IsPaused()) {

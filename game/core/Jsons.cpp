@@ -156,6 +156,18 @@ bool Jsons::ReadJsonFertilefield() {
     return true;
 }
 
+bool Jsons::ReadFertileFieldFile(PushConfigTest& out) {
+    auto current = FertileFieldCtrl::GetInstance()->currentFFLevel;
+    if (!current) {
+        eng::Log::Error("No fertile-field level is chosen");
+        return false;
+    }
+    const std::string name = "FF_Level" + std::to_string(current->ID);
+    std::string text;
+    if (!ReadBundleText(LoadAssetBundle::GetInstance()->ff_levelsAB, "fertile-field levels bundle", name, text)) return false;
+    return LevelFile::Read(text, name, out);
+}
+
 GuidanceConfigs Jsons::ReadGuidanceConfigJson() { return ReadResource<GuidanceConfigs>("GuideConfig"); }
 
 SignInConfig Jsons::ReadSignInConfigJson() { return ReadResource<SignInConfig>("dailyBonusConfig"); }

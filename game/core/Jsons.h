@@ -46,6 +46,8 @@ public:
     void LoadReadLevel(int level, const PushConfigTest& document, bool isChallenge, bool isFixed);
     // The current fertile-field level's file "FF_Level" + id, then LevelManager::LoadFF_Level.
     bool ReadJsonFertilefield();
+    // Reads, parses and checks the current fertile-field level's file without loading it.
+    bool ReadFertileFieldFile(PushConfigTest& out);
 
     // Built-in tables, read anew on every call; a missing or broken one logs
     // an error and gives the empty record.

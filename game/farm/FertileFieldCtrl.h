@@ -20,6 +20,10 @@ public:
     eng::Ref<FFLevel> currentFFLevel;
     // The fertile-field level's challenge was met.
     bool isChallengeComplete = false;
+    // The board was cleared without meeting the challenge.
+    bool isNoFinishChallengeWin = false;
+    // A fertile-field level is being entered (cleared when the entry dialog hides).
+    bool isLoading = false;
     // The paint award: the brush colour (1 red, else black) and the atlas of its icons.
     int brushColor = 1;
     eng::Ref<eng::SpriteAtlas> ffAtlas;

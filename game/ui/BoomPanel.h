@@ -22,12 +22,25 @@ public:
     bool isShowing = false;
     int openCount = 0;
 
-    // Opens the bomb lose screen.
+    // Opens the bomb notice after the explosion.
     void BOOM() {
         isShowing = true;
         ++openCount;
+        BOOM_PANEL_ACTIVE(true);
     }
+    // Shows (with the dim layer, counting the level finished) or hides the notice.
     void BOOM_PANEL_ACTIVE(bool b);
+    // End game: the notice hides and the lose screen opens.
+    void End_GameBtnClick();
+    // The back key: the way to the map, the HUD hidden by the queued step.
+    void ToMapBtnClick();
+    void BACK_TO_MAP() { BOOM_PANEL_ACTIVE(false); }
+    void REPLAY_CLICK();
+    void OutAnimComplete();
+    static void Declare(eng::Methods<BoomPanel> m) {
+        m.Call("End_GameBtnClick", &BoomPanel::End_GameBtnClick);
+        m.Call("OutAnimComplete", &BoomPanel::OutAnimComplete);
+    }
 
     void Awake() override {
         instance = this;

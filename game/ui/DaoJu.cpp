@@ -1,4 +1,5 @@
 #include "game/ui/DaoJu.h"
+#include "game/ui/EntranceSprites.h"
 
 #include <charconv>
 #include <cmath>
@@ -263,17 +264,23 @@ const char* IconName(game::DaoJuType type) {
 }  // namespace
 
 eng::SpriteAtlas* EntranceAtlas() {
-    EntrancePanel* dialog = EntrancePanel::GetInstance();
-    if (dialog->spriteAtlas) return dialog->spriteAtlas.Get();
+    // The dialog's atlas is painted once in code until the artwork exists; the
+    // toggles add the pictures it lacks.
+    EntranceSprite("");
     auto* kept = static_cast<eng::SpriteAtlas*>(eng::Resources::Cached("atlas", "entranceAtlas"));
-    if (!kept) {
-        // Drawn in code until the artwork exists.
-        auto atlas = eng::render::ProceduralAtlas(
-            "entranceAtlas", {kCountBadge, IconName(DaoJuType::cardswiper), IconName(DaoJuType::wildfall),
-                              IconName(DaoJuType::cardslot)});
-        kept = static_cast<eng::SpriteAtlas*>(eng::Resources::Keep("atlas", "entranceAtlas", std::move(atlas)));
+    if (!kept) return nullptr;
+    std::vector<std::string> missing;
+    for (const char* name : {kCountBadge, IconName(DaoJuType::cardswiper), IconName(DaoJuType::wildfall),
+                             IconName(DaoJuType::cardslot)})
+        if (!kept->Has(name)) missing.emplace_back(name);
+    if (!missing.empty()) {
+        auto* extra = static_cast<eng::SpriteAtlas*>(eng::Resources::Keep(
+            "atlas", "entranceAtlasExtra", eng::render::ProceduralAtlas("entranceAtlas", missing)));
+        for (const auto& name : missing) {
+            const eng::SpritePtr from = extra->GetSprite(name);
+            if (from) kept->Add(name, eng::Sprite::Create(from->texture, from->rect, from->pivot, from->pixelsPerUnit));
+        }
     }
-    dialog->spriteAtlas = eng::Ref<eng::SpriteAtlas>(kept);
     return kept;
 }
 

@@ -24,7 +24,6 @@ T* Registered(eng::Ref<T>& slot, const char* name) {
     return slot.Get();
 }
 
-eng::Ref<EntrancePanel> entranceInstance;
 eng::Ref<TipsPanel> tipsInstance;
 eng::Ref<EndPropBuyPanel> endPropInstance;
 eng::Ref<Harvest1Panel> harvestInstance;
@@ -36,82 +35,6 @@ void Unregister(eng::Ref<T>& slot, T* self) {
 
 }  // namespace
 
-
-EntrancePanel* EntrancePanel::GetInstance() { return Registered(entranceInstance, "EntrancePanel"); }
-void EntrancePanel::Awake() { entranceInstance = this; }
-void EntrancePanel::OnDestroy() { Unregister(entranceInstance, this); }
-
-void EntrancePanel::ENTRANCE_PANEL_ACTIVE(bool show) {
-    isShowing = show;
-    if (show) {
-        isStarted = false;
-        purchaseOpened = false;
-        for (const auto& toggle : daoJus)
-            if (toggle) toggle->Init();
-    }
-    if (auto ui = MyUIManager::GetInstance()) {
-        if (show) ui->panelState = static_cast<int>(PanelState::entrancePanel);
-        else if (ui->panelState == PanelState::entrancePanel) ui->panelState = static_cast<int>(PanelState::mainPanel);
-    }
-}
-
-bool EntrancePanel::OKBtnClick() {
-    if (isStarted) return false;
-    LevelManager* levels = LevelManager::getinstance();
-    MyGameManager* flow = MyGameManager::GetInstance();
-    PlayerInfo* player = PlayerInfo::GetInstance();
-    const int price = EntryPrice();
-    const bool freeTime = ticketState == TicketState::freeTime;
-    if (!freeTime && player->Money() < price && player->FreePlayCount() <= 0) {
-        // Not enough coins and no free play: the coin shop opens instead.
-        purchaseOpened = true;
-        return false;
-    }
-    flow->isRandomDaoJuing = false;
-    // The level file is read and checked first; a refused file changes nothing.
-    if (!LevelStart::Enter(levels->currentLevel, flow->isChallenge)) return false;
-    isStarted = true;
-    ChargeEntry();
-    isShowing = false;
-    return true;
-}
-
-int EntrancePanel::EntryPrice() const {
-    LevelManager* levels = LevelManager::getinstance();
-    const int ticket = levels->streakBonus ? static_cast<int>(levels->streakBonus->ticket) : 0;
-    return isTicketDiscount ? static_cast<int>(static_cast<float>(ticket) * 0.75f) : ticket;
-}
-
-void EntrancePanel::ChargeEntry() {
-    PlayerInfo* player = PlayerInfo::GetInstance();
-    if (ticketState != TicketState::freeTime) {
-        if (player->FreePlayCount() > 0)
-            player->FreePlayCount(player->FreePlayCount() - 1);
-        else
-            player->Money(player->Money() - EntryPrice());
-    }
-    if (MyGameManager::GetInstance()->isFertileFieldMode)
-        player->FFTempTotalCount(player->FFTempTotalCount() + 1);
-    else
-        player->FarmTempTotalCount(player->FarmTempTotalCount() + 1);
-}
-
-void EntrancePanel::CloseBtnClick() {
-    LevelManager::getinstance()->IsUseDaoJuClear();
-    RefundDaoJuMoney();
-    ENTRANCE_PANEL_ACTIVE(false);
-    MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
-}
-
-void EntrancePanel::RefundDaoJuMoney() {
-    PlayerInfo* player = PlayerInfo::GetInstance();
-    for (DaoJuType type : {DaoJuType::cardswiper, DaoJuType::wildfall, DaoJuType::cardslot}) {
-        const int paid = DaoJu::PaidCoins(type);
-        if (paid <= 0) continue;
-        player->Money(player->Money() + paid);
-        DaoJu::SetPaidCoins(type, 0);
-    }
-}
 
 TipsPanel* TipsPanel::GetInstance() { return Registered(tipsInstance, "TipsPanel"); }
 void TipsPanel::Awake() { tipsInstance = this; }
@@ -142,6 +65,20 @@ void TipsPanel::DoubleMoneyTips() {
     MyGameManager::GetInstance()->gameState = GameState::Win;
     WinPanel::GetInstance()->EndAni();
 }
+namespace {
+// A tip that opens nothing gives the entry dialog its input back.
+void EntranceTip(TipsPanel* tips, const std::string& name, bool queued) {
+    tips->ShowTip(name);
+    if (auto* entry = EntrancePanel::GetInstance(); entry->isActiving && !entry->inAnimPlay) entry->DialogInteractable(true);
+    if (queued) EventQueue::Dequeue();
+}
+}  // namespace
+
+void TipsPanel::BallTips() { EntranceTip(this, "BallTips", false); }
+void TipsPanel::CardSwiperTips() { EntranceTip(this, "CardSwiperTips", false); }
+void TipsPanel::WildFallTips() { EntranceTip(this, "WildFallTips", false); }
+void TipsPanel::EntranceStampPackTutorial() { EntranceTip(this, "EntranceStampPackTutorial", true); }
+void TipsPanel::CardSlotTips() { EntranceTip(this, "CardSlotTips", true); }
 
 EndPropBuyPanel* EndPropBuyPanel::GetInstance() { return Registered(endPropInstance, "EndPropBuyPanel"); }
 void EndPropBuyPanel::Awake() { endPropInstance = this; }

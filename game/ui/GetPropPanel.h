@@ -21,8 +21,17 @@ public:
         ContinueTimesInOneLevel = 0;
     }
 
-    // Three more stock cards after the video; only logs until the panel is built.
-    void GetPropAfterAD() { eng::Log::Info("GetPropPanel::GetPropAfterAD"); }
+    // Shows or hides the offer with the dim layer.
+    void GETPROP_PANEL_ACTIVE(bool b);
+    // Continue plays a video of kind addcard_dlg (NoAdv without one); close gives the level up.
+    void ContinueBtnClick();
+    void CloseBtnClick();
+    // Three more stock cards after the video.
+    void GetPropAfterAD();
+    static void Declare(eng::Methods<GetPropPanel> m) {
+        m.Call("ContinueBtnClick", &GetPropPanel::ContinueBtnClick);
+        m.Call("CloseBtnClick", &GetPropPanel::CloseBtnClick);
+    }
 
     void Awake() override {
         if (!uiElement) uiElement = GetComponent<eng::PanelAnimation>();

@@ -38,58 +38,19 @@ PlayPanel* PlayPanel::GetInstance() {
 void PlayPanel::Awake() { instance = this; }
 
 void PlayPanel::OnDestroy() {
+    Unsubscribe();
     if (instance == this) instance.Reset();
 }
 
-namespace {
-
-// The screen's opening: a short slide-in, whose end starts the deal.
-eng::Routine OpenAnim(eng::Ref<PlayPanel> panel) {
-    co_await eng::Seconds(0.3);
-    if (panel && panel->isActiving) CardAnimCtrl::GetInstance()->LicensingAnim();
-}
-
-// The map hub stops counting as shown 1 s after a level's HUD opens.
-eng::Routine MapHubHidden(eng::Ref<PlayPanel> panel) {
-    co_await eng::Seconds(1);
-    auto ui = MyUIManager::GetInstance();
-    if (panel && panel->isActiving && ui->mainPanel) ui->mainPanel->isActiving = false;
-}
-
-}  // namespace
-
-void PlayPanel::OpenForLevel() {
-    GetGameObject()->SetActive(true);
-    isActiving = true;
-    MyGameManager::GetInstance()->isOnPlayPanel = true;
-    setPanelActive(playPanel, true, panelID);
-    if (revokeBtn) revokeBtn->SetActive(false);
-    isCanRevoke = false;
-    revokeBtnAlpha = 0.f;
-    if (auto ads = Ctrl::GetInstance()->adManager) ads->SetCanShowInter();
-    StartRoutine(OpenAnim(eng::Ref<PlayPanel>(this)));
-    StartRoutine(MapHubHidden(eng::Ref<PlayPanel>(this)));
-}
-
-void PlayPanel::Close() {
-    const bool wasOpen = isActiving;
-    isActiving = false;
-    MyGameManager::GetInstance()->isOnPlayPanel = false;
-    // Leaving a level may show an interstitial; leaving does not wait for it.
-    if (auto ads = Ctrl::GetInstance()->adManager; ads && wasOpen) ads->TryShowInterAD();
-    OutAnimComplete();
-    if (auto ui = MyUIManager::GetInstance(); ui->mainPanel) ui->mainPanel->isActiving = true;
-    AnalyticsManager::GetInstance()->SendFlurry();
-    setPanelActive(playPanel, false, panelID);
-}
-
-void PlayPanel::BACK_TO_MAP() { Close(); }
+void PlayPanel::BACK_TO_MAP() { PLAY_PANEL_ACTIVE(false); }
 
 void PlayPanel::OutAnimComplete() {
     if (upgradeBar) upgradeBar->Rewind();
+    if (removeField) removeField->SetActive(true);
+    if (wildCardField) wildCardField->SetActive(true);
+    EntrancePanel::GetInstance()->isLoaded = false;
 }
 
-void PlayPanel::SetTaskLength() { ObjAnimCtrl::GetInstance()->ClickTaskLengthAnim(); }
 
 namespace {
 
@@ -173,6 +134,5 @@ void PlayPanel::IsCheat() {
     flow->isCheat = !flow->isCheat;
 }
 
-void PlayPanel::ShowFunctionList() { eng::Log::Info("PlayPanel::ShowFunctionList"); }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
@@ -56,7 +57,6 @@ public:
     int rewardCoinsShown = 0;                    // the reward-coin counter's number
     eng::Ref<eng::PanelAnimation> playPanel;     // the show and hide animation, when the HUD has one
     // The booster controls along the bottom edge (their local y counts from it).
-    eng::Ref<eng::GameObject> functionList, wildCardBtn;
     eng::Ref<eng::GameObject> stampPackImage;   // the stamp pack a played card carried
     eng::Ref<eng::GameObject> startPoint;       // the start arrow of a rolling board
     // The piggy-bank display: the pig with its counter, the "+" group with its
@@ -119,14 +119,60 @@ public:
     bool functionListShown = false;  // the stock buttons
     bool upgradeBarShown = false;    // the bonus bar
     // Opens the screen for a dealt level; its opening ends in the deal.
-    void OpenForLevel();
+    void OpenForLevel() { PLAY_PANEL_ACTIVE(true); }
     // Hides the screen when the level is left.
-    void Close();
-    // The 3:4 and the wide-screen layouts of the HUD; nothing moves until the HUD's layout is built.
-    void Set3_4verresolution() {}
-    void Set10_16Overresolution() {}
+    void Close() { PLAY_PANEL_ACTIVE(false); }
     // The level was lost and the player goes back to the map: the HUD closes.
     void BACK_TO_MAP();
+
+    // ---- show, hide and the level's teardown ----
+    // Shows the HUD (its show end deals) or hides it, which ends the level.
+    void PLAY_PANEL_ACTIVE(bool b);
+    void InAnimComplete();
+    // A replay: the level ends with the retry operation.
+    void REPLAY_CLICK();
+    bool isShowProps = false;  // the function list is up (not cleared by the grants)
+    eng::Vector3 add5Pos, add3Pos;
+    bool isWildTipsing = false;
+    int wildTipsIndex = 0;
+    std::string wildTipsKey;  // the wild hint's text key
+    std::string add5SaleTimeText;
+    bool add3BtnShown = false, add5SaleBtnShown = false;
+    int hideCount = 0;  // level teardowns run, for the leave paths that must run one
+    // The HUD's buttons and blocks.
+    eng::Ref<eng::GameObject> hudButtons, functionList, add5Btn, add5SaleBtn, wildCardBtn, endGameBtn, setBtn;
+    eng::Ref<eng::GameObject> wildTips, tips1, ffBlock, ffTargets, ffCleared, cardSlotHolder;
+    std::array<eng::Ref<eng::GameObject>, 2> paintingImages;
+
+    // ---- the function list and the offers ----
+    void UIUpdate();
+    void PropCountUI();
+    void ShowAdd3btn(bool b);
+    void ShowAdd5SaleBtn(bool b);
+    void ShowAdd3BtnAndSendFlurry(bool b);
+    void UpdateAdd5SaleBtnTimer(std::string text);
+
+    // ---- the buttons ----
+    void WildBtnClick();
+    void Add5BtnClick();
+    void Add3BtnClick();
+    void Add5BuyBtnClick();
+    void SetBtnClick();
+    // The give-up button: the +5 offer, else the +3 video offer, else the level ends.
+    void SureEndGame();
+    // Ends the level as lost and counts the give-up.
+    void EndGameBtnClick();
+
+    // ---- hints, layouts and the fertile-field banner ----
+    void ShowWildTips(int index);
+    void HideWildTips();
+    void Set10_16Overresolution();
+    void Set3_4verresolution();
+    void SetGameBgSize();
+    void SetCardFieldSize(float x, float y);
+    void FertileFieldComplete(bool b);
+    void ShowPaintingImage(bool b);
+    void RewardTimeSaleAni() {}  // the reward level's time text has no pulse in this build
     // The undo button: it fades in (0.5 s) while the undo stack holds more
     // than one record and out otherwise; nothing before level 1 has stars or
     // in the reward level.
@@ -158,9 +204,10 @@ public:
     // Starts the leaves effect unless it is already playing.
     void PlayLeavesPS();
     // The HUD's replay; only logs until the HUD's buttons are built.
-    void REPLAY_CLICK() { eng::Log::Info("PlayPanel::REPLAY_CLICK"); }
     // Slides the stock-card buttons in or out by their rules; only logs until they are built.
     void ShowFunctionList();
+    // The streak bar's geometry as set last: task bar width, background width and their anchored x.
+    float taskWidth = 0, taskBgWidth = 0, taskBgX = 0, taskX = 0;
 
     void Awake() override;
     void OnDestroy() override;
@@ -182,8 +229,6 @@ public:
         v(markSlider);
         for (auto& s : stars) v(s);
         v(playPanel);
-        v(functionList);
-        v(wildCardBtn);
         v(stampPackImage);
         v(startPoint);
         v(piggyBank);
@@ -209,11 +254,28 @@ public:
         v(rewardTimeGo);
         v(rewardTimeText);
         v(rewardCoinText);
+        v(hudButtons);
+        v(functionList);
+        v(add5Btn);
+        v(add5SaleBtn);
+        v(wildCardBtn);
+        v(endGameBtn);
+        v(setBtn);
+        v(wildTips);
+        v(tips1);
+        v(ffBlock);
+        v(ffTargets);
+        v(ffCleared);
+        v(cardSlotHolder);
+        for (auto& p : paintingImages) v(p);
     }
 
 private:
     static eng::Ref<PlayPanel> instance;
     eng::RoutineHandle revokeFade;
+    // The HUD's listeners, removed when it closes or goes.
+    int saleTimerListener = 0, videoLoadedListener = 0;
+    void Unsubscribe();
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreenBoardExtras.h"
 #include "game/ui/PlayScreenMarkers.h"
+#include "game/ui/PlayScreenButtons.h"
 #include "game/ui/PlayScreenObstacles.h"
 #include "game/ui/PlayScreenStreak.h"
 #include "game/ui/PlayScreenWin.h"
@@ -93,6 +94,7 @@ void PlayScreen::Awake() {
     panel->revokeBtn = undo;
     panel->cardslot = CardSlot::Build(hud.Get(), *atlas);
     BuildStreakHud(hud.Get(), *atlas);
+    BuildHudButtons(hud.Get(), *panel);
     BuildObstacleTemplates(root, *atlas);
     // The basket stays beside the board while the board scrolls: it lives on the HUD.
     layout->ballBasket = BuildBallBasket(hud.Get(), *atlas);

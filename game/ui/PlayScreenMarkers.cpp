@@ -85,10 +85,21 @@ void BuildHudMarkers(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
 
     // Bottom edge: the booster controls at their places in play.
     auto bottom = Holder("btnList", hud, {0, -540, 0});
-    panel->functionList = Picture("functionList", bottom.Get(), atlas, kFunctionList, {-760, -350, 0}, 14)->GetGameObject();
-    panel->wildCardBtn = Picture("wildCardBtn", bottom.Get(), atlas, kWildBtn, {700, 150, 0}, 14)->GetGameObject();
+    // The HUD's own buttons (shown only in a level) get the same bottom-edge row.
+    auto buttons = Holder("btnList", panel->hudButtons ? panel->hudButtons.Get() : hud, {0, -540, 0});
+    auto intoRow = [&](const eng::Ref<eng::GameObject>& go, eng::Vector3 local) {
+        if (!go) return;
+        go->GetTransform()->SetParent(buttons->GetTransform(), false);
+        go->GetTransform()->SetLocalPosition(local);
+    };
+    intoRow(panel->functionList, {-470, 150, 0});
+    intoRow(panel->wildCardBtn, {660, 150, 0});
+    if (!panel->functionList)
+        panel->functionList = Picture("functionList", buttons.Get(), atlas, kFunctionList, {-760, -350, 0}, 14)->GetGameObject();
+    if (!panel->wildCardBtn)
+        panel->wildCardBtn = Picture("wildCardBtn", buttons.Get(), atlas, kWildBtn, {700, 150, 0}, 14)->GetGameObject();
     if (!panel->wildCardMoneyImage) {
-        panel->wildCardMoneyImage = Picture("wildCardMoneyImage", bottom.Get(), atlas, kPrice, {700, 19, 0}, 15)->GetGameObject();
+        panel->wildCardMoneyImage = Picture("wildCardMoneyImage", buttons.Get(), atlas, kPrice, {660, 19, 0}, 15)->GetGameObject();
         panel->wildCardMoneyImage->SetActive(false);
     }
     // The card slot is built with its booster; it sits in this row too.

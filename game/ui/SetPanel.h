@@ -20,6 +20,14 @@ public:
     // The board's input gate: set while the settings, rules or quit panel is
     // shown and while a level is set up until its first draw.
     static inline bool isOnSettingPanel = false;
+    // The quit confirmation is open over the settings.
+    static inline bool isOpenEndPanel = false;
+    // Shows or hides the settings; only its state until the settings panel is built.
+    bool isActiving = false;
+    void SET_PANEL_ACTIVE(bool b) { isActiving = b; }
+    // The HUD's settings button; only counts until the settings panel is built.
+    static inline int setBtnClicks = 0;
+    static void SetBtnClick() { ++setBtnClicks; }
 
     // The gift-code button: the gift-code panel's entry view opens 0.1 s
     // later; the settings panel closes when it is shown. Also the step the

@@ -45,6 +45,19 @@ public:
     // queue; until the tutorial draws them they mark their flag and release the queue.
     void IsShowFerTileFieldTips();
     void PassTips();
+    // The entry dialog's first-time tips. Until the tutorial is built each one
+    // only records its name and hands the dialog its input back; the queued
+    // ones (stamp pack, card slot) also release the popup queue.
+    void BallTips();
+    void CardSwiperTips();
+    void WildFallTips();
+    void EntranceStampPackTutorial();
+    void CardSlotTips();
+    // The entry dialog's hint line, and the running tip's text once a level starts; nothing yet.
+    void CheckMainPanelTipsOn() {}
+    void TipsTextON() {}
+    // Cancels a delayed tip of the first levels; nothing is delayed yet.
+    void CancelTipsInstructionsONInvoke() {}
 
     static void Declare(eng::Methods<TipsPanel> m) { m.Call("WildCardTips", &TipsPanel::WildCardTips); }
     void Awake() override;

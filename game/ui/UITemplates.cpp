@@ -1,8 +1,10 @@
 #include "game/ui/UITemplates.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "engine/app/Screen.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +22,13 @@
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
+#include "game/ui/BallCardEntrancePanel.h"
 #include "game/ui/BoomPanel.h"
+#include "game/ui/EndPanel.h"
+#include "game/ui/DaoJu.h"
+#include "game/ui/EntrancePanel.h"
+#include "game/ui/LosePanel.h"
+#include "game/ui/EntranceSprites.h"
 #include "game/ui/FunctionLockedPanel.h"
 #include "game/ui/GetPropPanel.h"
 #include "game/ui/LoadingPanel.h"
@@ -367,6 +375,194 @@ Ref<GameObject> BuildWin(eng::BuildContext& ctx) {
     return root;
 }
 
+// The level entry dialog; its blocks sit where the dialog's code moves them.
+Ref<GameObject> BuildEntrance(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "EntrancePanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<EntrancePanel>();
+    panel->entrancePanel = root->GetComponent<eng::PanelAnimation>();
+    Bind(root, "InAnimComplete", "onShowFinished");
+    Bind(root, "OutAnimComplete", "onHideFinished");
+    // The background takes the dialog's size (1150 x 800, or 1360 x 900 with the boosters); its paper follows it.
+    panel->bg = Box("bg", root, {}, {1150, 800}, kFrame);
+    auto paper = Box("paper", panel->bg->GetGameObject(), {}, {}, kPaper)->GetGameObject();
+    Stretch(paper);
+    RectOf(paper)->SetOffsetMin({10, 10});
+    RectOf(paper)->SetOffsetMax({-10, -10});
+    auto content = Rect("content", root, {}, {1360, 900});
+    panel->plainTitle = Label("title", content, {0, 300}, {1000, 90}, "关卡", 64, kInk);
+    panel->title = Label("title1", content, {0, 300}, {1000, 90}, "关卡", 64, kInk);
+    panel->title->GetGameObject()->SetActive(false);
+    panel->title2 = Label("title2", content, {0, 196}, {1000, 80}, "关卡", 56, kInk);
+    panel->title2->GetGameObject()->SetActive(false);
+    panel->starsBlock = Rect("stars", content, {0, 190}, {400, 110});
+    const Color kGold{1.f, 0.8f, 0.15f, 1};
+    for (int k = 0; k < 3; ++k) {
+        panel->stars[k] = Box("star" + std::to_string(k), panel->starsBlock, {-120.f + 120.f * static_cast<float>(k), 0},
+                              {96, 96}, Color::White());
+        panel->stars[k]->sprite = EntranceSprite("star");
+    }
+    // The booster row: three toggles, hidden until level 15 is reached.
+    panel->daoJuRow = Rect("daoJuRow", content, {0, 8.7f}, {1200, 260});
+    const char* names[3] = {"Card Sweeper", "Wild Fall", "Card Slot"};
+    const char* intros[3] = {"Clears three cards from the board.", "Drops wild cards onto the board.",
+                             "Keeps one extra card aside."};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -400.f + 400.f * static_cast<float>(i);
+        auto slot = Box(std::string("DaoJu") + std::to_string(i), panel->daoJuRow, {x, 0}, {300, 220},
+                        {0.93f, 0.86f, 0.68f, 1});
+        // The booster's toggle (its picture, stock badge, check mark and price).
+        auto toggle = MakeDaoJuToggle(static_cast<DaoJuType>(i + 1), slot->GetGameObject());
+        toggle->GetTransform()->SetLocalPosition({0, 25, 0});
+        toggle->GetTransform()->SetLocalScale({0.78f, 0.78f, 1});
+        panel->daoJus[static_cast<size_t>(i)] = toggle;
+        Label("name", slot->GetGameObject(), {0, -85}, {290, 44}, names[i], 32, kInk);
+        auto intro = Rect("intro", slot->GetGameObject(), {0, -150}, {380, 80})->AddComponent<eng::Text>();
+        intro->fontSize = 26;
+        intro->alignment = eng::TextAnchor::MiddleCenter;
+        intro->raycastTarget = false;
+        intro->color = panel->daoJUTextColor;
+        auto localized = intro->GetGameObject()->AddComponent<LocalizationText>();
+        localized->text = intro;
+        localized->key = intros[i];
+        intro->GetGameObject()->SetActive(false);
+        panel->daoJuIntroTexts[i] = intro;
+    }
+    auto info = Box("daoJuIntroBtn", panel->daoJuRow, {600, 90}, {72, 72}, Color::White());
+    info->sprite = EntranceSprite("i图标");
+    info->GetGameObject()->AddComponent<eng::Button>()->targetGraphic = info;
+    Bind(info->GetGameObject(), "DaoJuIntroPanelActive");
+    panel->daoJuIntroBtnImage = info;
+    panel->daoJuRow->SetActive(false);
+    // The ticket: the price in coins, and beside it the free plays or the discounted price.
+    panel->ticketBlock = Rect("ticket", content, {0, -190}, {900, 110});
+    panel->costBlock = Rect("cost", panel->ticketBlock, {0, 0}, {320, 100});
+    Box("coin", panel->costBlock, {-110, 0}, {72, 72}, Color::White())->sprite = EntranceSprite("coin");
+    panel->ticketText = Rect("price", panel->costBlock, {40, 0}, {220, 90})->AddComponent<eng::Text>();
+    panel->ticketText->fontSize = 52;
+    panel->ticketText->color = kInk;
+    panel->ticketText->alignment = eng::TextAnchor::MiddleCenter;
+    panel->freeBlock = Rect("free", panel->ticketBlock, {170, 0}, {360, 100});
+    panel->freeCountText = Label("count", panel->freeBlock, {0, 0}, {360, 60}, "FreePlay剩余", 40, kGreen);
+    panel->freeTimeText = Rect("time", panel->freeBlock, {0, -40}, {360, 40})->AddComponent<eng::Text>();
+    panel->freeTimeText->fontSize = 32;
+    panel->freeTimeText->color = kInk;
+    panel->freeTimeText->alignment = eng::TextAnchor::MiddleCenter;
+    panel->infiniteMark = Box("infinite", panel->freeBlock, {-150, 0}, {50, 50}, kGreen)->GetGameObject();
+    panel->freeBlock->SetActive(false);
+    panel->discountBlock = Rect("discount", panel->ticketBlock, {170, 0}, {360, 100});
+    panel->discountBlock->AddComponent<eng::CanvasGroup>();
+    panel->discountText = Rect("price", panel->discountBlock, {0, 10}, {300, 70})->AddComponent<eng::Text>();
+    panel->discountText->fontSize = 52;
+    panel->discountText->color = kRed;
+    panel->discountText->alignment = eng::TextAnchor::MiddleCenter;
+    panel->discountTimeText = Rect("time", panel->discountBlock, {0, -40}, {300, 36})->AddComponent<eng::Text>();
+    panel->discountTimeText->fontSize = 28;
+    panel->discountTimeText->color = kInk;
+    panel->discountTimeText->alignment = eng::TextAnchor::MiddleCenter;
+    panel->goldBadge = Box("gold", panel->discountBlock, {160, 30}, {44, 44}, kGold)->GetGameObject();
+    panel->discountBlock->SetActive(false);
+    // OK, and the ad button beside it.
+    auto ok = TextButton("OKBtn", content, {0, -300}, {360, 120}, kGreen, "PLAY");
+    Bind(ok->GetGameObject(), "OKBtnClick");
+    panel->okBtn = ok->GetGameObject();
+    panel->adBtnGroup = Rect("ADBtn", content, {-300, -300}, {360, 120});
+    panel->adBtnBg = Box("bg", panel->adBtnGroup, {}, {360, 120}, Color::White());
+    panel->adBtnBg->sprite = EntranceSprite("绿色按钮-通用");
+    panel->adBtnGroup->AddComponent<eng::Button>()->targetGraphic = panel->adBtnBg;
+    Bind(panel->adBtnGroup, "ADBtnClick");
+    panel->adBtnText = Label("Text", panel->adBtnGroup, {30, 0}, {280, 100}, "持续20分钟", 34, Color::White());
+    auto circle = Box("circle", panel->adBtnGroup, {-140, 0}, {70, 70}, Color::White());
+    circle->sprite = EntranceSprite("coin");
+    panel->circleImage = circle->GetGameObject();
+    panel->pictureFrame = Rect("pictureFrame", panel->adBtnGroup, {0, 0}, {360, 120});
+    panel->randomDaoJuPicture = Box("picture", panel->pictureFrame, {-191, 23}, {90, 90}, Color::White());
+    panel->randomDaoJuPicture->GetGameObject()->SetActive(false);
+    panel->adBtnGroup->SetActive(false);
+    // The close button sits in the background's top right corner, whatever its size.
+    auto close = CloseButton(panel->bg->GetGameObject(), {-20, -20});
+    RectOf(close->GetGameObject())->SetAnchors({1, 1}, {1, 1});
+    Bind(close->GetGameObject(), "CloseBtnClick");
+    panel->closeBtn = close->GetGameObject();
+    // The fertile-field block with the level's targets.
+    panel->ffBlock = Rect("fertileField", content, {0, 0}, {1000, 300});
+    panel->ffTargets = Rect("targets", panel->ffBlock, {0, 0}, {1000, 200});
+    panel->ffBlock->SetActive(false);
+    panel->stampPackBtn = Box("stampPack", content, {-600, 300}, {90, 90}, kGreen)->GetGameObject();
+    panel->stampPackBtn->SetActive(false);
+    panel->rubyBadge = Box("rubyRush", content, {600, 300}, {90, 90}, kRed)->GetGameObject();
+    panel->rubyBadge->SetActive(false);
+    // The roulette's dark layer and its text.
+    panel->panelMask = Box("panelMask", root, {}, {}, {0, 0, 0, 0});
+    Stretch(panel->panelMask->GetGameObject());
+    panel->panelMask->raycastTarget = false;
+    panel->panelMask->GetGameObject()->SetActive(false);
+    panel->rouletteText = Label("rouletteText", root, {0, 120}, {900, 100}, "LUCKY DRAW!", 64, Color::White());
+    panel->rouletteText->GetGameObject()->SetActive(false);
+    // The dialog is scaled down once on screens of 600 per mille or more.
+    const float w = static_cast<float>(eng::Screen::Width()), h = static_cast<float>(eng::Screen::Height());
+    if (w > 0 && h > 0 && std::min(w, h) / std::max(w, h) * 1000.f >= 600.f) EntrancePanel::adaptiveScaling = 0.67f;
+    MyUIBase::SetPanelScale(content.Get(), EntrancePanel::adaptiveScaling);
+    return root;
+}
+
+// The quit confirmation: its title and question follow what is quit.
+Ref<GameObject> BuildEnd(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "EndPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<EndPanel>();
+    panel->endPanel = root->GetComponent<eng::PanelAnimation>();
+    Bind(root, "OutAnimComplete", "onHideFinished");
+    auto card = Card(root, {900, 460});
+    panel->title = Label("title", card, {0, 150}, {820, 80}, "退出游戏？", 56, kInk);
+    panel->content = Label("content", card, {0, 30}, {820, 120}, "确认退出游戏？", 40, kInk);
+    auto yes = TextButton("yes", card, {180, -140}, {280, 100}, kGreen, "YES");
+    Bind(yes->GetGameObject(), "YesBtnClick");
+    auto no = TextButton("no", card, {-180, -140}, {280, 100}, kRed, "NO");
+    Bind(no->GetGameObject(), "NoBtnClick");
+    return root;
+}
+
+// The lose screen of a map level: the coins collected, the level-complete coins and the total.
+Ref<GameObject> BuildLose(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "LosePanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<LosePanel>();
+    panel->losePanel = root->GetComponent<eng::PanelAnimation>();
+    Bind(root, "OutAnimComplete", "onHideFinished");
+    auto card = Card(root, {1158, 800});
+    Label("title", card, {0, 300}, {1000, 100}, "LEVEL FAILED", 72, kRed);
+    auto row = [&](const char* key, float y) {
+        Label(std::string("label-") + key, card, {-200, y}, {420, 70}, key, 44, kInk);
+        auto value = Rect(std::string("value-") + key, card, {250, y}, {360, 70})->AddComponent<eng::Text>();
+        value->fontSize = 48;
+        value->color = kInk;
+        value->alignment = eng::TextAnchor::MiddleCenter;
+        value->raycastTarget = false;
+        value->text = "0";
+        return value;
+    };
+    panel->ccUI = row("Collected", 150);
+    panel->lcUI = row("Level complete", 50);
+    panel->sumUI = row("Total", -60);
+    Label("tryAgain", card, {0, -170}, {800, 70}, "Try again!", 44, kGreen);
+    auto replay = TextButton("replay", card, {220, -300}, {320, 110}, kGreen, "REPLAY");
+    Bind(replay->GetGameObject(), "ReplayBtnBtnClick");
+    auto toMap = TextButton("toMap", card, {-220, -300}, {320, 110}, kFrame, "MAP");
+    Bind(toMap->GetGameObject(), "ToMapBtnClick");
+    return root;
+}
+
+// The ball-card intro: a ball picture beside the entry dialog.
+Ref<GameObject> BuildBallCardEntrance(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "BallCardEntrancePanel", kPopupOrder + 1, eng::PanelAnimation::Style::Fade);
+    root->GetComponent<eng::CanvasGroup>()->blocksRaycasts = false;
+    auto panel = root->AddComponent<BallCardEntrancePanel>();
+    panel->uiElement = root->GetComponent<eng::PanelAnimation>();
+    panel->ballRt = Rect("ballRt", root, {560, 260}, {120, 120});
+    panel->tipIm = panel->ballRt->AddComponent<eng::Image>();
+    panel->tipIm->sprite = EntranceSprite("ball");
+    panel->tipIm->raycastTarget = false;
+    return root;
+}
+
 // A panel with no look yet: its component on a root with its animation.
 template <class T>
 eng::Templates::Builder Bare(const std::string& name) {
@@ -387,6 +583,10 @@ void RegisterMissing() {
         {"LoadingPanel", BuildLoading},
         {"DownLoadPanel", BuildDownLoad},
         {"IsDownLoadPanel", BuildIsDownLoad},
+        {"EntrancePanel", BuildEntrance},
+        {"EndPanel", BuildEnd},
+        {"LosePanel", BuildLose},
+        {"BallCardEntrancePanel", BuildBallCardEntrance},
         {"SetPanel", Bare<SetPanel>("SetPanel")},
         {"UseAdd5Panel", Bare<UseAdd5Panel>("UseAdd5Panel")},
         {"BoomPanel", Bare<BoomPanel>("BoomPanel")},

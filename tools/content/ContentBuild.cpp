@@ -420,15 +420,16 @@ struct Builder {
         if (fs::exists(src / "sprites/atlasButton.json")) {
             std::vector<Sprite> buttons;
             ReadInventory(src / "sprites/atlasButton.json", crops, world, buttons, result.errors);
-            for (const char* needed : {"绿色按钮-通用", "灰色按钮"})
+            for (const char* needed : {"绿色按钮-通用", "灰色按钮", "蓝色按钮-通用"})
                 if (std::none_of(buttons.begin(), buttons.end(), [&](const Sprite& b) { return b.name == needed; }))
                     Error(std::string("sprites/atlasButton.json lacks the button ") + needed);
         }
-        // The entry dialog's atlas must list the booster badge and icons its toggles name.
+        // The entry dialog's atlas must list the booster badge and icons its toggles name
+        // and the booster introduction button's two pictures.
         {
             std::vector<Sprite> entrance;
             if (ReadInventory(src / "sprites/entranceAtlas.json", crops, world, entrance, result.errors))
-                for (const char* needed : {"道具数量框", "风车牌道具", "桌⾯面Wild牌道具", "手牌框道具"})
+                for (const char* needed : {"道具数量框", "风车牌道具", "桌⾯面Wild牌道具", "手牌框道具", "i图标", "下箭头图标"})
                     if (std::none_of(entrance.begin(), entrance.end(), [&](const Sprite& b) { return b.name == needed; }))
                         Error(std::string("sprites/entranceAtlas.json lacks the sprite ") + needed);
         }

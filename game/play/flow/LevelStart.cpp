@@ -18,22 +18,42 @@ void LevelStart::Refuse() {
     notice->NOADS_PANEL_ACTIVE(true);
 }
 
-void LevelStart::Begin(int level, const PushConfigTest& document, bool isChallenge, bool isFixed) {
+void LevelStart::Build(int level, const PushConfigTest& document, bool isChallenge, bool isFixed) {
     Model* model = Model::GetInstance();
     if (!model->fieldCard.Empty()) model->Clear();
     LevelManager::getinstance()->currentLevel = level;
     MyGameManager::GetInstance()->TurnGameState(GameState::Gaming);
     Jsons::GetInstance()->LoadReadLevel(level, document, isChallenge, isFixed);
-    PlayPanel::GetInstance()->OpenForLevel();
+}
+
+void LevelStart::BeginFertileField(const PushConfigTest& document) {
+    Model* model = Model::GetInstance();
+    if (!model->fieldCard.Empty()) model->Clear();
+    MyGameManager::GetInstance()->TurnGameState(GameState::Gaming);
+    LevelManager::getinstance()->LoadFF_Level(document);
+}
+
+bool LevelStart::Read(int level, bool isChallenge, PushConfigTest& out, bool& isFixed) {
+    if (Jsons::GetInstance()->ReadLevelFile(std::to_string(level), isChallenge, out, isFixed)) return true;
+    Refuse();
+    return false;
+}
+
+bool LevelStart::ReadFertileField(PushConfigTest& out) {
+    if (Jsons::GetInstance()->ReadFertileFieldFile(out)) return true;
+    Refuse();
+    return false;
+}
+
+void LevelStart::Begin(int level, const PushConfigTest& document, bool isChallenge, bool isFixed) {
+    Build(level, document, isChallenge, isFixed);
+    PlayPanel::GetInstance()->PLAY_PANEL_ACTIVE(true);
 }
 
 bool LevelStart::Enter(int level, bool isChallenge) {
     PushConfigTest document;
     bool isFixed = false;
-    if (!Jsons::GetInstance()->ReadLevelFile(std::to_string(level), isChallenge, document, isFixed)) {
-        Refuse();
-        return false;
-    }
+    if (!Read(level, isChallenge, document, isFixed)) return false;
     Begin(level, document, isChallenge, isFixed);
     return true;
 }

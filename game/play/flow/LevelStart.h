@@ -18,6 +18,13 @@ public:
     // Enter with the file's text already read (empty: missing).
     static bool EnterWithText(int level, const std::string& text, bool isChallenge = false);
 
+    // The read alone: false, with the download notice shown, when the file is missing or rejected.
+    static bool Read(int level, bool isChallenge, PushConfigTest& out, bool& isFixed);
+    static bool ReadFertileField(PushConfigTest& out);
+    // Builds a read level and prepares its deal (state Gaming); the HUD is not opened.
+    static void Build(int level, const PushConfigTest& document, bool isChallenge, bool isFixed);
+    static void BeginFertileField(const PushConfigTest& document);
+
 private:
     static void Refuse();
     static void Begin(int level, const PushConfigTest& document, bool isChallenge, bool isFixed);

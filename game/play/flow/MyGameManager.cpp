@@ -22,6 +22,8 @@
 #include "game/events/GiftCodePanel.h"
 #include "game/ui/EndPanel.h"
 #include "game/ui/LosePanel.h"
+#include "game/ui/BoomPanel.h"
+#include "game/ui/LockLosePanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MaskPanel.h"
 #include "game/ui/MyUIManager.h"
@@ -361,6 +363,10 @@ void MyGameManager::BackBtn() {
             WinPanel::GetInstance()->BtnClick(EndLevelOperation::Next);
     } else if (panel == PanelState::losePanel) {
         LosePanel::GetInstance()->ReplayBtnBtnClick();
+    } else if (panel == PanelState::boomPanel) {
+        BoomPanel::GetInstance()->ToMapBtnClick();
+    } else if (panel == PanelState::lockPanel) {
+        ui->lockLosePanel()->ToMapBtnClick();
     } else if (panel == PanelState::endPanel) {
         end->HideEndPanel();
     } else if (panel == PanelState::entrancePanel) {
@@ -373,7 +379,7 @@ void MyGameManager::BackBtn() {
 
 bool MyGameManager::ShouldShowAdd3RewardBtn() const {
     auto ads = Ctrl::GetInstance()->adManager;
-    return ads && !ads->thereIsNoAds;
+    return ads && !ads->thereIsNoAds && ShouldShowAdd3RewardBtnWithoutAd();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/invoke/Methods.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/routine/Routine.h"
@@ -45,8 +46,24 @@ public:
     bool findCard = true;
     bool add3Used = false;  // three stock cards were granted for a video in this level
 
-    // Whether the HUD offers three stock cards for a video; for now only while a video is ready.
+    // Whether the HUD offers three stock cards for a video: the rule below, and a video is ready.
     bool ShouldShowAdd3RewardBtn() const;
+
+    // The out-of-cards offers of one level (MyGameManagerOffers.cpp).
+    int add5SaleStatus = 1;   // 1 before the +5 sale, 0 while its 30 s run, -1 after
+    int outOfHandTimes = 0;
+    int add3ShowTimes = 0, add3ClickTimes = 0, add5ShowTimes = 0, add5ClickTimes = 0;
+    int WildClickTimes = 0;
+    // The +5 sale's countdown: "30", then the seconds left once a second.
+    eng::Event<std::string> Add5SaleTimerEvent;
+    // The two offer cohorts get the +5 offer in place of the +3 video.
+    bool Add3Limmit() const;
+    bool ShouldShowAdd3RewardBtnWithoutAd() const;
+    bool ShouldShowAdd5SaleBtn() const;
+    // The level's start resets the offers.
+    void InitAddPropsStatus();
+    void StartAdd5SaleTimerCo();
+    void StopAdd5SaleTimerCo();
 
     // Stores the state and runs its screen reaction.
     void TurnGameState(GameState s);
@@ -177,6 +194,8 @@ public:
 private:
     static eng::Ref<MyGameManager> instance;
     eng::RoutineHandle giftCodeRoutine;
+    eng::RoutineHandle add5SaleRoutine;
+    eng::Routine Add5SaleTimer();
     eng::Routine GiftCodeRoutine(std::string userName, std::string giftCode);
     // Appends the step that opens the panel on the link's code, and starts
     // the queue when that step is its only entry.

@@ -159,10 +159,8 @@ bool PropCtrl::IsDaoJuHarvestSpeedUp() {
 }
 
 void PropCtrl::Discount20Min() {
-    if (!ADPanel::isDiscount)
-        ADPanel::OpenDaoJuDiscount();
-    else
-        ADPanel::discountTimeCount = 1200.f;
+    // A new discount, or a running one starts its 20 minutes again.
+    ADPanel::OpenDaoJuDiscount();
 }
 
 // ---- Pre-level boosters ----

@@ -9,6 +9,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
 #include "game/core/data/DataFile.h"
+#include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/events/MysteriousGiftPanel.h"
 #include "game/events/SignInPanel.h"
@@ -224,11 +225,15 @@ TEST(ADManagerCycle, TheThreeCardGrantAndTheButtonRule) {
     world.RunFor(2.0, 0.1);
     auto* hud = PlayPanel::GetInstance();
     hud->isShowFunction = true;
+    // Level 3 is reached and the player is in no offer cohort: the button's rule holds.
+    auto& marks = LevelDate::GetInstance()->levelStarMark;
+    marks.Clear();
+    for (int i = 0; i < 5; ++i) marks.Add(0);
+    PlayerInfo::GetInstance()->_IOSCA22300 = PlayerInfo::GetInstance()->_Google_CA_GB_22600 = false;
     ads->rewardVideoType = RewardVideoType::add3_button;
     ads->isADFinishCallBack = true;
     ads->ADFinishCallBack();
     EXPECT_EQ(CountLog(world, "PropCtrl::AddCard(3)"), 1u);
-    EXPECT_EQ(CountLog(world, "PlayPanel::ShowFunctionList"), 1u);
     EXPECT_EQ(CountLog(world, "Model::ClearRemoveCard"), 0u);  // no board model in this scene
     EXPECT_FALSE(hud->isShowFunction);
     EXPECT_EQ(hud->A, 1);

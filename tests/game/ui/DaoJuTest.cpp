@@ -178,7 +178,7 @@ TEST(DaoJuToggle, TurningAnOutOfStockToggleOffOpensTheBuyPanelAndClosesTheDialog
     toggle->ToggleValueChange(control.Get());
     EXPECT_TRUE(BuyDaoJuPanel::GetInstance()->isShowing);
     EXPECT_EQ(BuyDaoJuPanel::GetInstance()->type, DaoJuType::wildfall);
-    EXPECT_FALSE(dialog->isShowing);
+    EXPECT_FALSE(dialog->isActiving);
 
     // In stock the toggle's state becomes the choice.
     SetStock(DaoJuType::wildfall, 1);

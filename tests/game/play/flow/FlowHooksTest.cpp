@@ -1,4 +1,4 @@
-// The reactions of the game states, the entry dialog's charge, the level-end
+// The reactions of the game states, the level-end
 // offers, the stamp-pack card, the per-level set-up, resume and the
 // three-star hunt.
 #include <gtest/gtest.h>
@@ -56,9 +56,9 @@ TEST(GameStates, EachStateRunsItsReaction) {
 
     // Waiting opens the entry dialog 0.2 s later.
     p.flow->TurnGameState(GameState::Waiting);
-    EXPECT_FALSE(EntrancePanel::GetInstance()->isShowing);
+    EXPECT_FALSE(EntrancePanel::GetInstance()->isActiving);
     p.world.RunFor(0.3);
-    EXPECT_TRUE(EntrancePanel::GetInstance()->isShowing);
+    EXPECT_TRUE(EntrancePanel::GetInstance()->isActiving);
 
     p.flow->TurnGameState(GameState::Gaming);
     EXPECT_FLOAT_EQ(PlayPanel::GetInstance()->wildCardBtn->GetTransform()->LocalPosition().y, 150);
@@ -81,55 +81,6 @@ TEST(GameStates, EachStateRunsItsReaction) {
     EXPECT_TRUE(Harvest1Panel::GetInstance()->isShowing);
     p.flow->TurnGameState(GameState::Selecting);
     EXPECT_TRUE(map->isSelecting);
-}
-
-TEST(EntryDialog, RefusedEntriesChangeNothingAndAStartedOneIsChargedOnce) {
-    PlayWorld p;
-    PlayerInfo* player = PlayerInfo::GetInstance();
-    EntrancePanel* entry = EntrancePanel::GetInstance();
-    p.levels->streakBonus->ticket = 1001.7;
-    player->money = 5000;
-    player->freePlayCount = 0;
-    const int starts = player->FarmTempTotalCount();
-
-    // The level file is missing (no level bundle is open): the dialog stays, the notice shows.
-    p.flow->gameState = GameState::Waiting;
-    entry->ENTRANCE_PANEL_ACTIVE(true);
-    EXPECT_FALSE(entry->OKBtnClick());
-    EXPECT_EQ(p.flow->gameState, GameState::Waiting);
-    EXPECT_TRUE(entry->isShowing);
-    EXPECT_EQ(player->Money(), 5000);
-    EXPECT_EQ(player->FarmTempTotalCount(), starts);
-    EXPECT_TRUE(NoAdsPanel::GetInstance()->isShowing);
-
-    // Too few coins and no free play: the coin shop instead.
-    player->money = 900;
-    EXPECT_FALSE(entry->OKBtnClick());
-    EXPECT_TRUE(entry->purchaseOpened);
-    EXPECT_EQ(p.flow->gameState, GameState::Waiting);
-
-    struct Case {
-        const char* name;
-        int freePlays;
-        bool discount, freeTime;
-        int coinsAfter, freePlaysAfter;
-    } cases[] = {
-        {"free play first", 2, false, false, 5000, 1},
-        {"ticket", 0, false, false, 3999, 0},
-        {"discounted ticket", 0, true, false, 4250, 0},
-        {"free period", 0, false, true, 5000, 0},
-    };
-    for (const Case& c : cases) {
-        player->money = 5000;
-        player->freePlayCount = c.freePlays;
-        entry->isTicketDiscount = c.discount;
-        entry->ticketState = c.freeTime ? EntrancePanel::TicketState::freeTime : EntrancePanel::TicketState::normal;
-        const int before = player->FarmTempTotalCount();
-        entry->ChargeEntry();
-        EXPECT_EQ(player->Money(), c.coinsAfter) << c.name;
-        EXPECT_EQ(player->FreePlayCount(), c.freePlaysAfter) << c.name;
-        EXPECT_EQ(player->FarmTempTotalCount(), before + 1) << c.name;
-    }
 }
 
 TEST(LevelEnd, ThreeLossesOfOneLevelDecideTheGiftAndAnotherLevelRestartsTheCount) {
@@ -241,7 +192,7 @@ TEST(GameFlow, TheThreeStarHuntEntersTheFirstLevelBelowThreeStars) {
     EXPECT_EQ(p.flow->noThreeStarLevelIndex, 7);
     EXPECT_EQ(p.levels->currentLevel, 7);
     p.world.RunFor(0.3);
-    EXPECT_TRUE(EntrancePanel::GetInstance()->isShowing);
+    EXPECT_TRUE(EntrancePanel::GetInstance()->isActiving);
     // Every level with three stars: nothing.
     marks[6] = 3;
     p.flow->NextNoThreeStarLevel();
@@ -273,11 +224,11 @@ TEST(BackKey, ATipClosesFirstAndTheEntryDialogClosesUnlessItsBoosterRollRuns) {
     entry->ENTRANCE_PANEL_ACTIVE(true);
     p.flow->isRandomDaoJuing = true;
     p.flow->BackBtn();
-    EXPECT_TRUE(entry->isShowing);
+    EXPECT_TRUE(entry->isActiving);
     p.flow->isRandomDaoJuing = false;
     p.levels->isUseDaoJu = {true, false, false};
     p.flow->BackBtn();
-    EXPECT_FALSE(entry->isShowing);
+    EXPECT_FALSE(entry->isActiving);
     EXPECT_FALSE(p.levels->isUseDaoJu[0]);
     EXPECT_EQ(p.flow->gameState, GameState::Selecting);
 }

@@ -169,7 +169,7 @@ TEST(LevelPlay, ADealWhosePlayScreenClosedStartsNoPlay) {
     p.world.RunFor(4);
     EXPECT_EQ(p.flow->gameState, GameState::Licensing);
     EXPECT_EQ(p.Open(), nullptr);
-    EXPECT_EQ(p.model->handCardList.Count(), 2);
+    EXPECT_TRUE(p.model->handCardList.Empty());  // closing the screen tore the level down
 }
 
 TEST(LevelPlay, ASecondWinTestInTheSameFrameDoesNothing) {

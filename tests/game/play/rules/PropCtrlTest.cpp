@@ -190,6 +190,7 @@ TEST(PropCtrlFarm, TheSpeedUpHoldsUnder7199SecondsAndTheDiscountStartsOrRestarts
     ADPanel::discountTimeCount = 300;
     props->Discount20Min();
     EXPECT_TRUE(ADPanel::isDiscount);
-    EXPECT_FLOAT_EQ(ADPanel::discountTimeCount, 1200.f);
+    EXPECT_EQ(ADPanel::discountTimeCount, 1200);
+    EXPECT_EQ(ADPanel::discountTimer, 1);
     ADPanel::isDiscount = false;
 }

@@ -1,0 +1,74 @@
+// The map lose screen and the quit dialog over a level, as drawn, with their
+// English texts; the SDL backend saves both pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/play/flow/MyGameManager.h"
+#include "game/play/rules/StreakBonus.h"
+#include "game/ui/EndPanel.h"
+#include "game/ui/LosePanel.h"
+#include "tests/game/ui/UiWorld.h"
+#if defined(ENG_WITH_SDL)
+#include "engine/render/sdl/SdlRenderer.h"
+#endif
+
+namespace {
+
+void Shoot(uitest::UiWorld& w, const std::string& name) {
+#if defined(ENG_WITH_SDL)
+    std::string error;
+    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
+    ASSERT_TRUE(sdl) << error;
+    sdl->SetKeepFrames(true);
+    eng::SdlRenderer* saved = sdl.get();
+    eng::RenderService::Get().SetRenderer(std::move(sdl));
+    w.world.Step();
+    const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    EXPECT_TRUE(saved->SavePng(file));
+#else
+    (void)w;
+    (void)name;
+#endif
+}
+
+void MapCamera() {
+    auto cameraGo = eng::GameObject::Create("Main Camera");
+    cameraGo->SetTag("MainCamera");
+    cameraGo->GetTransform()->SetPosition({0, 0, -10});
+    cameraGo->AddComponent<eng::Camera>()->backgroundColor = {0.31f, 0.56f, 0.27f, 1};
+}
+
+}  // namespace
+
+TEST(LoseScreenPicture, AMapLossShowsItsCoinsAndButtons) {
+    uitest::UiWorld w;
+    MapCamera();
+    auto* levels = game::LevelManager::getinstance();
+    levels->streakBonus = eng::GameObject::Create("StreakBonus")->AddComponent<game::StreakBonus>();
+    levels->streakBonus->collectMoney = 1340;
+    game::LosePanel::GetInstance()->LOSE_PANEL_ACTIVE(true);
+    w.world.RunFor(1);
+    const std::string dump = w.world.Render().Dump();
+    for (const char* shown : {"LEVEL FAILED", "Collected", "1,340", "Level complete", "Total", "REPLAY", "MAP"})
+        EXPECT_NE(dump.find(shown), std::string::npos) << shown << " is not drawn";
+    Shoot(w, "lose-map");
+}
+
+TEST(LoseScreenPicture, TheQuitDialogOverALevelAsksToLeaveIt) {
+    uitest::UiWorld w;
+    MapCamera();
+    game::MyGameManager::GetInstance()->gameState = game::GameState::Gaming;
+    game::EndPanel::GetInstance()->ShowEndPanel();
+    w.world.RunFor(1);
+    const std::string dump = w.world.Render().Dump();
+    for (const char* shown : {"Leave level?", "Do you really want to leave this level?", "YES", "NO"})
+        EXPECT_NE(dump.find(shown), std::string::npos) << shown << " is not drawn";
+    Shoot(w, "quit-level");
+}
