@@ -40,6 +40,8 @@ void InterfaceCtrl::VisitRefs(eng::RefVisitor& v) {
     v(ballBasket);
     v(gameBG);
     v(endPointImage);
+    v(world);
+    v(canvas);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -27,6 +28,9 @@ public:
     eng::Ref<eng::Image> gameBG;  // the level background
     eng::Ref<eng::GameObject> endPointImage;  // the end-point marker of a moving chain-lock board
     bool isPanelMoving = false;  // the board scrolls
+    // The map: the scrolling world, the canvas it is judged against, and that canvas's size.
+    eng::Ref<eng::RectTransform> world, canvas;
+    eng::Vector2 canvasSize{1920, 1080};
 
     // Hides the scroll markers.
     void InitState();

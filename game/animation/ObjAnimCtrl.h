@@ -36,6 +36,20 @@ public:
     void LevelAttractAnim() { ++levelAttractCount; }
 
     static void Declare(eng::Methods<ObjAnimCtrl> m) { m.Call("LevelAttractAnim", &ObjAnimCtrl::LevelAttractAnim); }
+
+    // ---- The map (ObjAnimMap.cpp) ----
+    bool isPlayerHeadMove = false;  // the player head travels between level buttons
+    // Pauses and rewinds the pulse on the next playable level (tweens "LevelAttract").
+    void StopLevelAttractAnim();
+    // The head goes to the chosen button: at once Waiting when it already
+    // stands on the level, otherwise Waiting when its jump ends.
+    void PlayerHeadMoveAnim();
+    // The scene start: the button of the last level is chosen and the map
+    // window is rebuilt, each placed button set up.
+    void PlayerHeadStaticAnim();
+    // The post-win map stars of a button: the shown mark takes the saved one
+    // and the map returns to Selecting.
+    void MapStarAnim(class Level* level);
     eng::Ref<eng::GameObject> preMoney;   // a coin label of the small pool
     eng::Ref<eng::GameObject> preMoney2;  // a coin of the big pool
     eng::Ref<eng::GameObject> bigMoneyPool;  // parent of the big pool's coins
@@ -82,7 +96,10 @@ public:
     void objMove(int type, eng::Transform* t, eng::Vector2 pos, float time, float startTime, bool isDestory);
 
     void Awake() override;
-    void Start() override { FillPools(); }
+    void Start() override {
+        FillPools();
+        PlayerHeadStaticAnim();
+    }
     void OnDestroy() override;
     void VisitRefs(eng::RefVisitor& v) override {
         v(preMoney);

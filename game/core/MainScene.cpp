@@ -27,6 +27,7 @@
 #include "game/farm/CropManager.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/play/map/MapWindow.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/play/flow/MyGameManager.h"
@@ -98,6 +99,8 @@ void MainScene::Awake() {
     hub->interfaceCtrl = eng::Ref<InterfaceCtrl>(Make<InterfaceCtrl>("InterfaceCtrl"));
     hub->cardAnimCtrl = eng::Ref<CardAnimCtrl>(Make<CardAnimCtrl>("CardAnimCtrl"));
     Make<ObjAnimCtrl>("ObjAnimCtrl");
+    // The map window under the hub: scroll view, world and the pool of level buttons.
+    MapWindow::Build(*uiManager->mainPanel, *hub->levelManager);
     Make<PlayScreen>("PlayScreen");
     uiManager->playPanel = eng::Ref<PlayPanel>(PlayPanel::GetInstance());
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));

@@ -43,6 +43,8 @@ void EntrancePanel::ENTRANCE_PANEL_ACTIVE(bool show) {
     if (show) {
         isStarted = false;
         purchaseOpened = false;
+        // The chosen level's button becomes the one in play.
+        LevelManager::getinstance()->SetCurrentLevelChooseLevel();
     }
     if (auto ui = MyUIManager::GetInstance()) {
         if (show) ui->panelState = static_cast<int>(PanelState::entrancePanel);

@@ -23,6 +23,11 @@ public:
     eng::Ref<eng::ScrollRect> panelSR;
     // The HUD's coin image, where coin flights land.
     eng::Ref<eng::GameObject> moneyImage;
+    // The map world's layers: the level buttons, and the labels and tokens drawn above them.
+    eng::Ref<eng::GameObject> levelObjs2, levelIDObjs;
+    // The player head on the map, and the level it stands on.
+    eng::Ref<eng::GameObject> head;
+    int index = 0;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
@@ -53,6 +58,9 @@ public:
         v(fiftyEightySaleBtn);
         v(panelSR);
         v(moneyImage);
+        v(levelObjs2);
+        v(levelIDObjs);
+        v(head);
     }
 
 private:

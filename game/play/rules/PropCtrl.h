@@ -18,6 +18,9 @@ public:
     // Adds 3 or 5 random cards to the stock; only logs until the boosters are built.
     static void AddCard(int count) { eng::Log::Info("PropCtrl::AddCard(" + std::to_string(count) + ")"); }
 
+    // The harvest-now token of a map level button; no token is made until the tokens are built.
+    static void GenerateTimerPlus(class Level* /*level*/) {}
+
     int wildFallUses = 0, cardSweeperUses = 0, cardSlotUses = 0;
 
     // The wild fall, started at level load; its cards drop after the deal.
