@@ -32,6 +32,23 @@ public:
     eng::Ref<eng::RectTransform> world, canvas;
     eng::Vector2 canvasSize{1920, 1080};
 
+    // ---- The map world (InterfaceCtrlMap.cpp) ----
+    float WORLD_LENGTH = 16537.5f;  // the world's width in canvas units
+    int MAP_COUNT = 2;              // background tiles of the world
+    float MAPTAIL_LENGTH = 0;       // width of the last tile
+    // true: a 1 s scroll centring the last chosen level; false: the first
+    // placement when the map scene starts.
+    void SetWorldPos(bool model);
+    // A 1 s scroll bringing a level button into view, clamped at the world's ends.
+    void MoveToTargetLevel(eng::Transform* target);
+    // The shown map's world width and tiles; the world and its button layer take the width.
+    void SetWorldLength(float length, int mapCount, float mapTailLength);
+    // The world jumps to its head (1) or its tail (-1).
+    void TurnMapStartPos(int i);
+    // The view is within 100 of the world's tail / head.
+    bool IsArriveMapTial() const;
+    bool IsArriveMapHead() const;
+
     // Hides the scroll markers.
     void InitState();
     // Scrolls a rolling board after a move; a fixed board stays.

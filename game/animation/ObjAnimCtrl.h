@@ -50,6 +50,10 @@ public:
     // The post-win map stars of a button: the shown mark takes the saved one
     // and the map returns to Selecting.
     void MapStarAnim(class Level* level);
+    // The arrow pointing to an off-screen player head; it comes with the head's guide.
+    void PlayerHeadGuideAnim() {}
+    // The head's local position standing over a world point.
+    static eng::Vector3 HeadSpot(eng::Transform* head, eng::Vector3 world);
     eng::Ref<eng::GameObject> preMoney;   // a coin label of the small pool
     eng::Ref<eng::GameObject> preMoney2;  // a coin of the big pool
     eng::Ref<eng::GameObject> bigMoneyPool;  // parent of the big pool's coins

@@ -1,6 +1,7 @@
 // The object animations of the map: the player head's travel to a chosen
 // level, the map window's rebuild at the scene start and the post-win stars.
 #include "engine/tween/Tweens.h"
+#include "game/animation/InterfaceCtrl.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/data/LevelDate.h"
 #include "game/play/flow/LevelManager.h"
@@ -21,14 +22,13 @@ MainPanel* Hub() {
     return ui ? ui->mainPanel.Get() : nullptr;
 }
 
-// The head's local position over a point of the world.
-eng::Vector3 HeadSpot(eng::Transform* head, eng::Vector3 world) {
+}  // namespace
+
+eng::Vector3 ObjAnimCtrl::HeadSpot(eng::Transform* head, eng::Vector3 world) {
     eng::Transform* parent = head->Parent();
     eng::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
     return {local.x, local.y + kHeadAbove, 0};
 }
-
-}  // namespace
 
 void ObjAnimCtrl::StopLevelAttractAnim() {
     eng::Tweens::Pause("LevelAttract");
@@ -55,6 +55,7 @@ void ObjAnimCtrl::PlayerHeadMoveAnim() {
         .OnComplete([self] {
             if (!self) return;
             self->isPlayerHeadMove = false;
+            InterfaceCtrl::GetInstance()->SetWorldPos(true);
             MyGameManager::GetInstance()->TurnGameState(GameState::Waiting);
         });
 }
@@ -62,22 +63,15 @@ void ObjAnimCtrl::PlayerHeadMoveAnim() {
 void ObjAnimCtrl::PlayerHeadStaticAnim() {
     LevelManager* levels = LevelManager::getinstance();
     if (levels->levels.empty()) return;  // no map in this scene
+    // The head goes to the last level played, then the world comes to it.
+    if (MainPanel* hub = Hub()) hub->SetHeadPos();
+    InterfaceCtrl::GetInstance()->SetWorldPos(false);
     const int last = LevelDate::GetInstance()->lastLevel;
     levels->chooseLevel = eng::Ref<Level>(levels->GetLevelByIDInCurrentLevels(last, true));
     levels->RecoveryAllLevel();
     levels->InitDistributionLevel();
     for (const auto& placed : levels->currentLevelList)
         if (placed) placed->GetLevelInfo();
-    // The head stands on the last level played.
-    MainPanel* hub = Hub();
-    const int slot = last - levels->lowIndex;
-    if (hub && hub->head && hub->levelObjs2 && slot >= 0 && slot < levels->LevelConfig.LevelItemList.Count()) {
-        const LevelItem& item = levels->LevelConfig.LevelItemList[slot];
-        eng::Transform* layer = hub->levelObjs2->GetTransform();
-        hub->head->GetTransform()->SetLocalPosition(
-            HeadSpot(hub->head->GetTransform(), layer->TransformPoint({item.x, item.y, 0})));
-        hub->index = last;
-    }
 }
 
 void ObjAnimCtrl::MapStarAnim(Level* level) {

@@ -53,7 +53,16 @@ public:
     void JigsawRecallButtonClick();
     void FertileFieldBtnClick();
 
-    static void Declare(eng::Methods<MainPanel> m) { m.Call("EnterDocument", &MainPanel::EnterDocument); }
+    // Places the head on the last level played (parked off the world when that
+    // level is on another map) and chooses that level's button.
+    void SetHeadPos();
+    // Target of "HeadGradeBtnClick": the world scrolls to the last chosen level.
+    void HeadGradeBtnClick();
+
+    static void Declare(eng::Methods<MainPanel> m) {
+        m.Call("EnterDocument", &MainPanel::EnterDocument);
+        m.Call("HeadGradeBtnClick", &MainPanel::HeadGradeBtnClick);
+    }
     void VisitRefs(eng::RefVisitor& v) override {
         v(fiftyEightySaleBtn);
         v(panelSR);

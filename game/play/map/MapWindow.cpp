@@ -13,6 +13,11 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/map/Level.h"
 #include "game/play/map/MapArt.h"
+#include "game/play/map/mapCtrl.h"
+#include "game/core/Ctrl.h"
+#include "game/core/configs.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "game/core/data/Date.h"
 #include "game/ui/CanvasMatch.h"
 #include "game/ui/MainPanel.h"
 
@@ -124,6 +129,28 @@ void Build(MainPanel& hub, LevelManager& levels) {
 
     auto world = Centred("world", view, {kWorldWidth, kWorldHeight});
     scroll->content = eng::Ref<eng::RectTransform>(Rect(world));
+    // The three tile slots come first in the world, measured from its left edge.
+    auto tiles = world->AddComponent<mapCtrl>();
+    tiles->worldRT = eng::Ref<eng::RectTransform>(Rect(world));
+    for (int i = 0; i < 3; ++i) {
+        auto slotGo = eng::GameObject::Create<eng::RectTransform>("map" + std::to_string(i), world);
+        eng::RectTransform* r = Rect(slotGo);
+        r->SetAnchors({0, 0.5f}, {0, 0.5f});
+        r->SetSizeDelta({mapCtrl::kTileWidth, mapCtrl::kTileHeight});
+        auto slot = slotGo->AddComponent<map>();
+        slot->rectTransform = eng::Ref<eng::RectTransform>(r);
+        slot->image = slotGo->AddComponent<eng::Image>();
+        slot->image->raycastTarget = false;
+        slot->image->color = {1, 1, 1, 1};
+        tiles->maps[static_cast<size_t>(i)] = slot;
+    }
+    if (Ctrl* hubCtrl = Ctrl::GetInstance()) hubCtrl->mapCtrl = tiles;
+    // Map 1's tiles come with the game.
+    LoadAssetBundle* loader = LoadAssetBundle::GetInstance();
+    if (loader && !loader->lastGameMapAB && Date::GetInstance()->mapNum == 1) {
+        tiles->map1_2 = eng::AssetBundle::LoadFromFile(loader->streamingAssetsPath + "/map1+2.ab");
+        loader->lastGameMapAB = tiles->map1_2;
+    }
     auto buttons = Centred("levelObjs2", world, {kWorldWidth, kWorldHeight});
     // The buttons wake together once the pool is laid out.
     buttons->SetActive(false);
@@ -148,7 +175,10 @@ void Build(MainPanel& hub, LevelManager& levels) {
         if (!root->GetComponent<CanvasMatch>()) root->GetGameObject()->AddComponent<CanvasMatch>();
         layout->canvasSize = root->Size();
     }
-    // The world starts with its head at the view's left edge.
+    // Map 1's world: its width and tiles from the manifest, then its head at the view's left edge.
+    const auto& scenes = configs::filesConfig.scene;
+    const bool listed = !scenes.Empty() && scenes[0].map_count > 0;
+    layout->SetWorldLength(kWorldWidth, listed ? scenes[0].map_count : 8, listed ? scenes[0].mapTail_Length : 1080);
     Rect(world)->SetAnchoredPosition({kWorldWidth / 2 - CanvasMatch::canvasSize.x / 2, 0});
 
     buttons->SetActive(true);
@@ -158,8 +188,10 @@ void Build(MainPanel& hub, LevelManager& levels) {
     }
     // A drag refreshes the window.
     eng::Ref<LevelManager> owner(&levels);
-    scroll->onValueChanged.Add([owner](eng::Vector2) {
+    eng::Ref<mapCtrl> tileOwner = tiles;
+    scroll->onValueChanged.Add([owner, tileOwner](eng::Vector2) {
         if (owner) owner->InitDistributionLevel();
+        if (tileOwner) tileOwner->UpdateMapsPos(true);
     });
 }
 
