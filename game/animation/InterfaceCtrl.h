@@ -49,6 +49,12 @@ public:
     bool IsArriveMapTial() const;
     bool IsArriveMapHead() const;
 
+private:
+    // After the first placement: the welcome, the launch popups or the cloud-download follow-up.
+    void LaunchDecision();
+
+public:
+
     // Hides the scroll markers.
     void InitState();
     // Scrolls a rolling board after a move; a fixed board stays.

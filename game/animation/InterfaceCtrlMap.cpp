@@ -5,6 +5,13 @@
 #include "game/animation/InterfaceCtrl.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/Ctrl.h"
+#include "game/core/DelayManager.h"
+#include "game/core/configs.h"
+#include "game/core/data/PlayerInfo.h"
+#include "game/core/data/TaskDate.h"
+#include "game/ui/EventQueue.h"
+#include "game/ui/TopCanvas.h"
+#include "game/ui/WelcomePanel.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/LevelDate.h"
 #include "game/play/flow/LevelManager.h"
@@ -113,6 +120,34 @@ void InterfaceCtrl::SetWorldPos(bool model) {
         }
     }
     if (Ctrl* hub = Ctrl::GetInstance(); hub && hub->mapCtrl) hub->mapCtrl->UpdateMapsPos(true);
+    LaunchDecision();
+}
+
+void InterfaceCtrl::LaunchDecision() {
+    TaskDate* tasks = TaskDate::GetInstance();
+    if (Level::SavedMark(1) != 0 || tasks->isWelcome) {
+        Date* date = Date::GetInstance();
+        if (date->isDownloadData) {
+            // After a cloud download: the booster and tip marks follow the new state, then the manifest syncs.
+            PlayerInfo::GetInstance()->CheckIsHavedUseDaoJu();
+            tasks->CheckIsHaveDaoJuTips();
+            tasks->IsHaveRevokeTips(true);
+            if (Level::SavedMark(76) >= 0) tasks->IsPassTips(5);
+            if (configs::_instance) configs::_instance->StartRoutine(configs::CheckFileConfig());
+            return;
+        }
+        // A returning player: the launch popups, input held while any waits, the first 1 s later.
+        EventQueue::EventOnLaunch();
+        if (EventQueue::EventCount() > 0 && TopCanvas::Instance) TopCanvas::Instance->ActiveMask(true);
+        DelayManager::DelayCallBack(1.f, [] { EventQueue::Dequeue(); });
+        return;
+    }
+    // A new player: the welcome 1 s later, the map frozen until then.
+    WelcomePanel::GetInstance()->Invoke("ShowWelcomePanel", 1.f);
+    if (MainPanel* hub = Hub()) {
+        hub->OffSelecting();
+        hub->MainPanelInteractable(false);
+    }
 }
 
 void InterfaceCtrl::MoveToTargetLevel(eng::Transform* target) {

@@ -16,6 +16,8 @@ public:
     static void Dequeue();
     // Drops every waiting step.
     static void Clear();
+    // Queues the launch popups; none are queued until the popup queue is built.
+    static void EventOnLaunch() {}
     // Steps waiting.
     static int EventCount() { return static_cast<int>(steps.size()); }
 

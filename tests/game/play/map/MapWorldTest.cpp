@@ -16,7 +16,10 @@
 #include "game/play/map/Level.h"
 #include "game/play/map/mapCtrl.h"
 #include "game/services/LoadTimeTest.h"
+#include "game/core/data/TaskDate.h"
+#include "game/ui/EventQueue.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/TopCanvas.h"
 #include "game/ui/MyUIManager.h"
 
 namespace {
@@ -65,14 +68,15 @@ TEST_F(MapWorld, WorldLengthsSizeTheWorldAndItsButtonLayer) {
 TEST_F(MapWorld, JumpsToTheEndsAndTheirThresholds) {
     layout->SetWorldLength(16200, 8, 1080);
     layout->canvasSize.x = 1920;
-    // The jump goes half a world; the scroll view then holds the end at the view's edge.
+    // The jump goes half a world (the scroll view, off here, would then hold the end at the view's edge).
+    game::MyUIManager::GetInstance()->mainPanel->OffSelecting();
     layout->TurnMapStartPos(1);
     world.Step();
-    EXPECT_EQ(X(), 7140);
+    EXPECT_EQ(X(), 8100);
     EXPECT_TRUE(layout->IsArriveMapHead());
     layout->TurnMapStartPos(-1);
     world.Step();
-    EXPECT_EQ(X(), -7140);
+    EXPECT_EQ(X(), -8100);
     EXPECT_TRUE(layout->IsArriveMapTial());
     // Within 100 of either end (the view's edge at 7140 from the centre).
     struct Case {
@@ -163,6 +167,44 @@ TEST_F(MapWorld, ScrollsCentreALevelAndStopAtTheWorldsEnds) {
     layout->MoveToTargetLevel(first->GetTransform());
     world.RunFor(1.1);
     EXPECT_FLOAT_EQ(X(), -(8100 - 960));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapWorld, ANewPlayerGetsTheWelcomeAfterASecondWithTheMapFrozenUntilThen) {
+    game::MainPanel* hub = game::MyUIManager::GetInstance()->mainPanel.Get();
+    ASSERT_FALSE(game::TaskDate::GetInstance()->isWelcome);
+    world.RunFor(0.9);
+    EXPECT_FALSE(hub->IsInteractable());
+    EXPECT_FALSE(hub->panelSR->Enabled());
+    world.RunFor(0.2);
+    EXPECT_TRUE(game::TaskDate::GetInstance()->isWelcome);
+    EXPECT_TRUE(hub->IsInteractable());
+    EXPECT_TRUE(hub->panelSR->Enabled());
+}
+
+TEST_F(MapWorld, AReturningPlayersLaunchPopupHoldsInputUntilItRuns) {
+    game::TaskDate::GetInstance()->isWelcome = true;
+    int ran = 0;
+    // Nothing queued: input stays free, and the queue is still asked 1 s later.
+    game::TopCanvas::Instance->ActiveMask(false);
+    layout->SetWorldPos(false);
+    EXPECT_FALSE(game::TopCanvas::Instance->m_MaskImage->raycastTarget);
+    game::EventQueue::AddLast([&ran] { ++ran; });
+    world.RunFor(1.1);
+    EXPECT_EQ(ran, 1);
+    // One popup queued: input is held until it runs.
+    game::EventQueue::AddLast([&ran] {
+        ++ran;
+        game::TopCanvas::Instance->ActiveMask(false);
+    });
+    layout->SetWorldPos(false);
+    EXPECT_TRUE(game::TopCanvas::Instance->m_MaskImage->raycastTarget);
+    world.RunFor(1.1);
+    EXPECT_EQ(ran, 2);
+    EXPECT_FALSE(game::TopCanvas::Instance->m_MaskImage->raycastTarget);
 }
 
 }  // namespace
