@@ -130,6 +130,15 @@ public:
     void InvokeLoadLevel();
     // Waits time seconds, then enters the level through its button.
     eng::Routine InvokeLoadLevel(int level, int time);
+    // After a map's last level: the next map, whose next level is entered 6 s
+    // later, or the hub given back under the download panels.
+    void LoadNextSceneLevel();
+    // Enters the newest open level, switching map first when its files are on the device.
+    void GotoAndLoadNextLevel();
+    // Brings the map to a level (scrolling, or switching and scrolling 6 s
+    // later); delay is when the caller may enter it. False when the level's
+    // map files are missing (the download question or progress shows).
+    bool GotoAndLoadTargetLevel(int targetLevel, float& delay);
 
     // The undo history restarts from the open card (after added stock cards).
     void InitRevokeStack();

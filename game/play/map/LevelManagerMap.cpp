@@ -10,6 +10,9 @@
 #include "engine/json/Json.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/core/Ctrl.h"
+#include "game/core/DelayManager.h"
+#include "game/core/content/DownLoadPanel.h"
+#include "game/core/content/IsDownLoadPanel.h"
 #include "game/core/configs.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/core/data/Date.h"
@@ -254,6 +257,85 @@ void LevelManager::InvokeLoadLevel() {
 eng::Routine LevelManager::InvokeLoadLevel(int level, int time) {
     co_await eng::Seconds(time);
     if (Level* button = GetLevelByIDInCurrentLevels(level, true)) button->LoadLevel();
+}
+
+namespace {
+
+MainPanel* Hub() {
+    auto ui = MyUIManager::GetInstance();
+    return ui ? ui->mainPanel.Get() : nullptr;
+}
+
+void ChangeMap(int m) {
+    if (auto ui = MyUIManager::GetInstance()) ui->ChangeMap(m);
+}
+
+// The world scrolls to a level's button, when it has one.
+void ScrollTo(LevelManager& levels, int level) {
+    if (Level* button = levels.GetLevelByIDInCurrentLevels(level, true))
+        InterfaceCtrl::GetInstance()->MoveToTargetLevel(button->GetTransform());
+}
+
+}  // namespace
+
+void LevelManager::LoadNextSceneLevel() {
+    const int m = GetMapNum(currentLevel + 1);
+    ChangeMap(m);
+    if (LoadAssetBundle::GetInstance()->IsAimSceneFilesCache(m)) {
+        invokeLoadLevelIndex = currentLevel + 1;
+        Invoke("InvokeLoadLevel", 6.f);
+        return;
+    }
+    // The download question or progress panel opened by the switch takes over.
+    if (MainPanel* hub = Hub()) {
+        hub->MainPanelInteractable(true);
+        hub->OnSelecting();
+    }
+}
+
+void LevelManager::GotoAndLoadNextLevel() {
+    const int n = GetLatestLevel(2);
+    const int m = GetMapNum(n);
+    if (m == Date::GetInstance()->mapNum) {
+        if (Level* button = GetLevelByIDInCurrentLevels(n, true)) button->LoadLevel();
+        return;
+    }
+    if (!LoadAssetBundle::GetInstance()->IsAimSceneFilesCache(m)) return;
+    ChangeMap(m);
+    StartRoutine(InvokeLoadLevel(n, 6));
+}
+
+bool LevelManager::GotoAndLoadTargetLevel(int targetLevel, float& delay) {
+    const int m = GetMapNum(targetLevel);
+    currentLevel = targetLevel;
+    if (m == Date::GetInstance()->mapNum) {
+        ScrollTo(*this, targetLevel);
+        delay = 1;
+        return true;
+    }
+    LoadAssetBundle* loader = LoadAssetBundle::GetInstance();
+    if (!loader->IsAimSceneFilesCache(m)) {
+        auto ui = MyUIManager::GetInstance();
+        auto progress = ui ? ui->downLoadPanel() : eng::Ref<DownLoadPanel>();
+        if (progress) {
+            progress->type = 3;
+            progress->sceneNum = m;
+        }
+        if (loader->IsLoading(m)) {
+            if (progress) progress->ShowPanel();
+        } else if (auto question = ui ? ui->isDownLoadPanel() : eng::Ref<IsDownLoadPanel>()) {
+            question->ShowPanel(m);
+        }
+        return false;
+    }
+    ChangeMap(m);
+    // The button is looked up when the new map is in place.
+    eng::Ref<LevelManager> self(this);
+    DelayManager::DelayCallBack(6.f, [self, targetLevel] {
+        if (self) ScrollTo(*self, targetLevel);
+    });
+    delay = 7;
+    return true;
 }
 
 void LevelManager::NoThreeStarLoadLevelInvoke() {

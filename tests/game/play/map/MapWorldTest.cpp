@@ -16,7 +16,9 @@
 #include "game/play/map/Level.h"
 #include "game/play/map/mapCtrl.h"
 #include "game/services/LoadTimeTest.h"
+#include "game/core/content/IsDownLoadPanel.h"
 #include "game/core/data/TaskDate.h"
+#include "game/play/flow/MyGameManager.h"
 #include "game/ui/EventQueue.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/TopCanvas.h"
@@ -205,6 +207,72 @@ TEST_F(MapWorld, AReturningPlayersLaunchPopupHoldsInputUntilItRuns) {
     world.RunFor(1.1);
     EXPECT_EQ(ran, 2);
     EXPECT_FALSE(game::TopCanvas::Instance->m_MaskImage->raycastTarget);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapWorld, GoingToALevelOnThisMapOrOnAMapWithoutItsFiles) {
+    game::LevelManager* levels = game::LevelManager::getinstance();
+    auto& marks = game::LevelDate::GetInstance()->levelStarMark;
+    for (int i = 0; i < 100; ++i) marks[i] = 0;
+    // On the shown map: the world scrolls to it, and the caller waits 1 s.
+    float delay = 0;
+    World()->SetAnchoredPosition({7140, 0});
+    EXPECT_TRUE(levels->GotoAndLoadTargetLevel(60, delay));
+    EXPECT_EQ(delay, 1.f);
+    world.RunFor(1.1);
+    game::Level* button = levels->GetLevelByIDInCurrentLevels(60, false);
+    ASSERT_TRUE(button);
+    EXPECT_NEAR(button->GetTransform()->Position().x, layout->canvas->Position().x, 1);
+    // On a map whose files are missing: false, the delay kept, the level set, the question up.
+    delay = 0;
+    EXPECT_FALSE(levels->GotoAndLoadTargetLevel(450, delay));
+    EXPECT_EQ(delay, 0.f);
+    EXPECT_EQ(levels->currentLevel, 450);
+    auto question = game::MyUIManager::GetInstance()->isDownLoadPanel();
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(question->isActiving);
+    // The newest open level on such a map is not entered, and nothing switches.
+    for (int i = 0; i < 450; ++i) marks[i] = 3;
+    const int map = game::Date::GetInstance()->mapNum;
+    levels->GotoAndLoadNextLevel();
+    EXPECT_EQ(game::Date::GetInstance()->mapNum, map);
+    EXPECT_EQ(game::MyGameManager::GetInstance()->gameState, game::GameState::Selecting);
+}
+
+TEST_F(MapWorld, AfterAMapsLastLevelWithoutTheNextMapsFilesTheHubIsUsable) {
+    game::LevelManager* levels = game::LevelManager::getinstance();
+    game::MainPanel* hub = game::MyUIManager::GetInstance()->mainPanel.Get();
+    world.RunFor(1.1);
+    levels->currentLevel = 390;
+    hub->MainPanelInteractable(false);
+    hub->OffSelecting();
+    levels->LoadNextSceneLevel();
+    EXPECT_TRUE(hub->IsInteractable());
+    EXPECT_TRUE(hub->panelSR->Enabled());
+    EXPECT_TRUE(game::MyUIManager::GetInstance()->isDownLoadPanel()->isActiving);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapWorld, TheHeadsScrollToAMapWithoutFilesAsksOnceAndDoesNotComeBack) {
+    world.RunFor(1.1);
+    auto& marks = game::LevelDate::GetInstance()->levelStarMark;
+    for (int i = 0; i < 450; ++i) marks[i] = 3;
+    game::LevelDate::GetInstance()->LastLevel(450);
+    game::MyUIManager::GetInstance()->mainPanel->HeadGradeBtnClick();
+    auto question = game::MyUIManager::GetInstance()->isDownLoadPanel();
+    ASSERT_TRUE(question);
+    EXPECT_TRUE(question->isActiving);
+    question->CloseBtnClick();
+    EXPECT_FALSE(question->isActiving);
+    world.RunFor(12);
+    EXPECT_FALSE(question->isActiving);
+    EXPECT_EQ(game::Date::GetInstance()->mapNum, 1);
 }
 
 }  // namespace
