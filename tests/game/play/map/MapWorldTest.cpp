@@ -14,6 +14,7 @@
 #include "game/core/data/LevelDate.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/map/Level.h"
+#include "game/play/map/NextFeildsBtn.h"
 #include "game/play/map/mapCtrl.h"
 #include "game/services/LoadTimeTest.h"
 #include "game/core/content/IsDownLoadPanel.h"
@@ -273,6 +274,35 @@ TEST_F(MapWorld, TheHeadsScrollToAMapWithoutFilesAsksOnceAndDoesNotComeBack) {
     world.RunFor(12);
     EXPECT_FALSE(question->isActiving);
     EXPECT_EQ(game::Date::GetInstance()->mapNum, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapWorld, TheNextFieldsPulseRunsWhileTheNextMapsFirstLevelIsOpen) {
+    auto go = eng::GameObject::Create<eng::RectTransform>("nextFields");
+    auto pulse = go->AddComponent<game::NextFeildsBtn>();
+    auto& marks = game::LevelDate::GetInstance()->levelStarMark;
+    world.RunFor(2.5);
+    EXPECT_FALSE(pulse->isTweening);
+    // Map 1 won through: 191 levels open.
+    for (int i = 0; i < 191; ++i) marks[i] = i < 190 ? 3 : 0;
+    world.RunFor(2.2);
+    EXPECT_TRUE(pulse->isTweening);
+    world.RunFor(0.5);
+    EXPECT_GT(go->GetTransform()->LocalScale().x, 1.01f);
+    // Another count stops it, back at scale 1.
+    marks[191] = 0;
+    world.RunFor(2.2);
+    EXPECT_FALSE(pulse->isTweening);
+    EXPECT_EQ(go->GetTransform()->LocalScale().x, 1.f);
+    bool played = false, stopped = false;
+    for (auto& line : world.Logs()) {
+        played = played || line.text == "播放";
+        stopped = stopped || line.text == "停止";
+    }
+    EXPECT_TRUE(played && stopped);
 }
 
 }  // namespace
