@@ -51,6 +51,10 @@ using game::LevelManager;
 class MapWindow : public ::testing::Test {
 protected:
     eng::test::World world;
+    // Process-wide values the tests change, put back afterwards.
+    const int levelCount = game::LevelDate::LEVEL_COUNT;
+    const game::CropConfig crops = game::configs::cropConfig;
+    const game::FilesConfig files = game::configs::filesConfig;
     LevelManager* levels = nullptr;
     game::InterfaceCtrl* layout = nullptr;
     game::MainPanel* hub = nullptr;
@@ -82,6 +86,9 @@ protected:
         game::MyGameManager::GetInstance()->gameState = GameState::Selecting;
     }
     void TearDown() override {
+        game::LevelDate::LEVEL_COUNT = levelCount;
+        game::configs::cropConfig = crops;
+        game::configs::filesConfig = files;
         game::PiggyBank::level = 0;
         game::CropMasterCtrl::isOpen = false;
         game::CropMasterCtrl::currentBasket.Reset();

@@ -33,6 +33,10 @@ using game::mapCtrl;
 class MapWorld : public ::testing::Test {
 protected:
     eng::test::World world;
+    // Process-wide values the tests change, put back afterwards.
+    const int levelCount = game::LevelDate::LEVEL_COUNT;
+    const game::CropConfig crops = game::configs::cropConfig;
+    const game::FilesConfig files = game::configs::filesConfig;
     InterfaceCtrl* layout = nullptr;
     mapCtrl* tiles = nullptr;
 
@@ -48,7 +52,12 @@ protected:
         tiles = game::Ctrl::GetInstance()->mapCtrl.Get();
         ASSERT_TRUE(tiles);
     }
-    void TearDown() override { game::MyUIManager::isChangeMaping = false; }
+    void TearDown() override {
+        game::LevelDate::LEVEL_COUNT = levelCount;
+        game::configs::cropConfig = crops;
+        game::configs::filesConfig = files;
+        game::MyUIManager::isChangeMaping = false;
+    }
 
     eng::RectTransform* World() { return layout->world.Get(); }
     float X() { return World()->AnchoredPosition().x; }
