@@ -315,6 +315,8 @@ void InterfaceCtrl::VisitRefs(eng::RefVisitor& v) {
     v(ballBasket);
     v(rollCheckPointRight);
     v(rollCheckPointRightImage);
+    v(world);
+    v(canvas);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -48,6 +49,31 @@ public:
     bool is3_4resolution = false, is10_16Overresolution = false;
     float AspectRatio = 1;  // canvas height x 1000 / width, whole numbers
     static inline float m_NotchScreenOffset = 0;
+    // The map: the scrolling world, the canvas it is judged against, and that canvas's size.
+    eng::Ref<eng::RectTransform> world, canvas;
+
+    // ---- The map world (InterfaceCtrlMap.cpp) ----
+    float WORLD_LENGTH = 16537.5f;  // the world's width in canvas units
+    int MAP_COUNT = 2;              // background tiles of the world
+    float MAPTAIL_LENGTH = 0;       // width of the last tile
+    // true: a 1 s scroll centring the last chosen level; false: the first
+    // placement when the map scene starts.
+    void SetWorldPos(bool model);
+    // A 1 s scroll bringing a level button into view, clamped at the world's ends.
+    void MoveToTargetLevel(eng::Transform* target);
+    // The shown map's world width and tiles; the world and its button layer take the width.
+    void SetWorldLength(float length, int mapCount, float mapTailLength);
+    // The world jumps to its head (1) or its tail (-1).
+    void TurnMapStartPos(int i);
+    // The view is within 100 of the world's tail / head.
+    bool IsArriveMapTial() const;
+    bool IsArriveMapHead() const;
+
+private:
+    // After the first placement: the welcome, the launch popups or the cloud-download follow-up.
+    void LaunchDecision();
+
+public:
 
     int FieldHeight() const { return fieldHeight; }
     int FieldWidth() const { return fieldWidth; }

@@ -35,6 +35,23 @@ public:
     eng::Ref<eng::GameObject> preMoney;      // a coin label of the small pool
     eng::Ref<eng::GameObject> preMoney2;     // a coin of the big pool
     eng::Ref<eng::GameObject> preStar;       // a flying mini star of the win sweep
+
+    // ---- The map (ObjAnimMap.cpp) ----
+    // Pauses and rewinds the pulse on the next playable level (tweens "LevelAttract").
+    void StopLevelAttractAnim();
+    // The head goes to the chosen button: at once Waiting when it already
+    // stands on the level, otherwise Waiting when its jump ends.
+    void PlayerHeadMoveAnim();
+    // The scene start: the button of the last level is chosen and the map
+    // window is rebuilt, each placed button set up.
+    void PlayerHeadStaticAnim();
+    // The post-win map stars of a button: the shown mark takes the saved one
+    // and the map returns to Selecting.
+    void MapStarAnim(class Level* level);
+    // The arrow pointing to an off-screen player head; it comes with the head's guide.
+    void PlayerHeadGuideAnim() {}
+    // The head's local position standing over a world point.
+    static eng::Vector3 HeadSpot(eng::Transform* head, eng::Vector3 world);
     eng::Ref<eng::GameObject> bigMoneyPool;  // parent of the big pool's coins
     eng::Ref<eng::GameObject> lockHUICHEN;   // a lock dust template; nothing here plays it
     bool isHaveHarvestAnim = false;          // read by nothing
@@ -80,8 +97,6 @@ public:
     // Fills the win screen's stars starIndex .. startCount - 1 one by one (tween id
     // "starAnim"), then hands over to the win screen.
     eng::Routine WinStarDelay(int starIndex, int startCount);
-    // The map head's idle bob, started with the scene; the map head fills it in.
-    void PlayerHeadStaticAnim() {}
     // Target of "LevelAttractAnim": the map's idle attraction.
     void LevelAttractAnim() { ++levelAttractCount; }
     static void Declare(eng::Methods<ObjAnimCtrl> m) { m.Call("LevelAttractAnim", &ObjAnimCtrl::LevelAttractAnim); }

@@ -86,6 +86,9 @@ public:
     static inline int getStampPackTutorialStep = 0;
     // The grade (1 to 3) of the stamp pack placed on a map level; 0 for none.
     static int IsMapStampPackLevel(int level);
+    // Whether a stamp pack lies on a map level, with the pack's icon; false
+    // while the album is off.
+    static bool IsStampPackShowAtLevel(int level, eng::SpritePtr& sprite);
     // The entrance, the album bundle open and its configuration sound.
     bool IsAlbumFeatureEnabled();
 

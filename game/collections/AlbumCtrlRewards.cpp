@@ -237,4 +237,13 @@ int AlbumCtrl::IsMapStampPackLevel(int level) {
     return player ? player->AlbumData().GetMapStampPackLevel(level) : 0;
 }
 
+bool AlbumCtrl::IsStampPackShowAtLevel(int level, eng::SpritePtr& sprite) {
+    AlbumCtrl* album = Instance();
+    if (!album || !album->IsAlbumFeatureEnabled()) return false;
+    const int grade = IsMapStampPackLevel(level);
+    if (grade <= 0) return false;
+    sprite = album->GetStampPackSprite(grade);
+    return true;
+}
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/core/Ctrl.h"
 
+#include "game/play/map/mapCtrl.h"
+
 #include "engine/core/GameObject.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/animation/InterfaceCtrl.h"
@@ -58,6 +60,7 @@ void Ctrl::VisitRefs(eng::RefVisitor& v) {
     v(cardCtrl);
     v(obstacleCardCtrl);
     v(interfaceCtrl);
+    v(mapCtrl);
     v(cardAnimCtrl);
     v(objAnimCtrl);
     v(model);

@@ -9,6 +9,7 @@ namespace game {
 
 class MyUIManager;
 class LevelManager;
+class mapCtrl;
 class CardCtrl;
 class ObstacleCardCtrl;
 class InterfaceCtrl;
@@ -39,6 +40,7 @@ public:
     eng::Ref<CardCtrl> cardCtrl;
     eng::Ref<ObstacleCardCtrl> obstacleCardCtrl;
     eng::Ref<InterfaceCtrl> interfaceCtrl;
+    eng::Ref<game::mapCtrl> mapCtrl;  // the map world's background tiles
     eng::Ref<CardAnimCtrl> cardAnimCtrl;
     eng::Ref<ObjAnimCtrl> objAnimCtrl;
     eng::Ref<Model> model;

@@ -27,6 +27,7 @@
 #include "game/farm/CropManager.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/play/map/MapWindow.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/play/rules/LockCtrl.h"
@@ -100,6 +101,8 @@ void MainScene::Awake() {
     hub->cardAnimCtrl = eng::Ref<CardAnimCtrl>(Make<CardAnimCtrl>("CardAnimCtrl"));
     hub->objAnimCtrl = eng::Ref<ObjAnimCtrl>(Make<ObjAnimCtrl>("ObjAnimCtrl"));
     hub->lockCtrl = eng::Ref<LockCtrl>(Make<LockCtrl>("LockCtrl"));
+    // The map window under the hub: scroll view, world and the pool of level buttons.
+    MapWindow::Build(*uiManager->mainPanel, *hub->levelManager);
     Make<PlayScreen>("PlayScreen");
     uiManager->playPanel = eng::Ref<PlayPanel>(PlayPanel::GetInstance());
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));

@@ -12,6 +12,17 @@ public:
     static int HarvestMoneyAccount();
     // The harvest speed-up after its video; only logs until the button is built.
     void HarvestSpeedUp() { eng::Log::Info("Harvest2Panel::HarvestSpeedUp"); }
+    // The panel showing; the map's level buttons ignore taps meanwhile.
+    bool isActiving = false;
+    // The panel when one exists, else null.
+    static Harvest2Panel* Current() { return current.Get(); }
+    void Awake() override { current = this; }
+    void OnDestroy() override {
+        if (current == this) current.Reset();
+    }
+
+private:
+    static inline eng::Ref<Harvest2Panel> current;
 };
 
 }  // namespace game

@@ -175,6 +175,8 @@ void EntrancePanel::ENTRANCE_PANEL_ACTIVE(bool b) {
         if (!entrancePanel) OutAnimComplete();
         return;
     }
+    // The chosen level's button becomes the one in play.
+    levels->SetCurrentLevelChooseLevel();
     // 1. The panel, the titles, the dim layer; no input until the show animation ends.
     setPanelActive(entrancePanel, true, panelID);
     LoadLevelText(std::to_string(levels->currentLevel));

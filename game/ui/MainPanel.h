@@ -30,6 +30,11 @@ public:
     // Shows the pass entry; for now it only records it.
     void OpenPass(bool open) { passOpen = open; }
     bool passOpen = false;
+    // The map world's layers: the level buttons, and the labels and tokens drawn above them.
+    eng::Ref<eng::GameObject> levelObjs2, levelIDObjs;
+    // The player head on the map, and the level it stands on.
+    eng::Ref<eng::GameObject> head;
+    int index = 0;
 
     // Shows or hides the sale button.
     void ChangedFiftyEightySaleBtnStatus(bool active);
@@ -58,7 +63,16 @@ public:
     void JigsawRecallButtonClick();
     void FertileFieldBtnClick();
 
-    static void Declare(eng::Methods<MainPanel> m) { m.Call("EnterDocument", &MainPanel::EnterDocument); }
+    // Places the head on the last level played (parked off the world when that
+    // level is on another map) and chooses that level's button.
+    void SetHeadPos();
+    // Target of "HeadGradeBtnClick": the world scrolls to the last chosen level.
+    void HeadGradeBtnClick();
+
+    static void Declare(eng::Methods<MainPanel> m) {
+        m.Call("EnterDocument", &MainPanel::EnterDocument);
+        m.Call("HeadGradeBtnClick", &MainPanel::HeadGradeBtnClick);
+    }
     void VisitRefs(eng::RefVisitor& v) override {
         v(fiftyEightySaleBtn);
         v(panelSR);
@@ -66,6 +80,9 @@ public:
         v(harvestShalou);
         v(harvestDoubleImage);
         v(jigsawRecallBtn);
+        v(levelObjs2);
+        v(levelIDObjs);
+        v(head);
     }
 
 private:

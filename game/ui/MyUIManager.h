@@ -87,6 +87,7 @@ public:
     int mapChangeNum = 1;
     int Barn_Max_Capacity = 13;
     int aimMapNum = 1;  // the map the player wants to reach
+    static inline bool isChangeMaping = false;  // a map change runs; the map window stands still
 
     // ---- the registry ----
     // The one instance of T, made on first use; none for an album or jigsaw

@@ -433,6 +433,22 @@ struct Builder {
                     if (std::none_of(entrance.begin(), entrance.end(), [&](const Sprite& b) { return b.name == needed; }))
                         Error(std::string("sprites/entranceAtlas.json lacks the sprite ") + needed);
         }
+        // The map screen's atlas must list the level button pictures at their size, and the button's parts.
+        if (fs::exists(src / "sprites/atlasmainPanelUI.json")) {
+            std::vector<Sprite> map;
+            ReadInventory(src / "sprites/atlasmainPanelUI.json", crops, world, map, result.errors);
+            auto find = [&](const std::string& name) {
+                auto it = std::find_if(map.begin(), map.end(), [&](const Sprite& s) { return s.name == name; });
+                return it == map.end() ? nullptr : &*it;
+            };
+            for (const char* needed : {"地图页-关卡5", "地图页-关卡6"}) {
+                const Sprite* s = find(needed);
+                if (!s) Error(std::string("sprites/atlasmainPanelUI.json lacks the level button ") + needed);
+                else if (s->w != 110 || s->h != 110) Error(std::string("sprites/atlasmainPanelUI.json: ") + needed + " is not 110 x 110");
+            }
+            for (const char* needed : {"地图页-星星", "地图页-存钱罐", "地图页-花", "地图页-头像"})
+                if (!find(needed)) Error(std::string("sprites/atlasmainPanelUI.json lacks ") + needed);
+        }
         Placeholders(titles);
         Placeholders(cropSprites);
         Placeholders(tiles);

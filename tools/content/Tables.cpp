@@ -238,6 +238,9 @@ std::string LevelMapJson(const MapInfo& m) {
 std::vector<std::string> CheckLevelMap(const MapInfo& m) {
     std::vector<std::string> errors;
     auto pts = LevelMapPoints(m);
+    if (static_cast<int>(pts.size()) < m.Levels())
+        errors.push_back("LevelMap" + std::to_string(m.map) + ": " + std::to_string(pts.size()) + " entries, the map has " +
+                         std::to_string(m.Levels()) + " levels");
     for (size_t i = 1; i < pts.size(); ++i) {
         double d = std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
         if (d < 160) errors.push_back("LevelMap" + std::to_string(m.map) + ": levels " + std::to_string(i) + " and " +

@@ -43,7 +43,10 @@ LevelManager* LevelManager::getinstance() {
     return _instance.Get();
 }
 
-void LevelManager::Awake() { _instance = this; }
+void LevelManager::Awake() {
+    _instance = this;
+    AwakeMap();
+}
 
 void LevelManager::OnDestroy() {
     if (_instance == this) _instance.Reset();
@@ -178,23 +181,12 @@ int LevelManager::GetNoThreeStarLevel() {
     return noThreeStarLevelIndex[eng::Random::Range(0, noThreeStarLevelIndex.Count())];
 }
 
-int LevelManager::GetMapNum(int level) {
-    if (level <= 190) return 1;
-    if (level <= 390) return 2;
-    return (level + 110 + 249) / 250;
-}
-
 void LevelManager::LoadMapLevel(int level) {
     MyGameManager* flow = MyGameManager::GetInstance();
     flow->CancelChallenge();
     currentLevel = level;
     flow->TurnGameState(GameState::Loading);
     flow->TurnGameState(GameState::Waiting);
-}
-
-void LevelManager::NoThreeStarLoadLevelInvoke() {
-    const int level = MyGameManager::GetInstance()->noThreeStarLevelIndex;
-    if (level > 0) LoadMapLevel(level);
 }
 
 void LevelManager::InitRevokeStack() {

@@ -3,11 +3,15 @@
 // keeps the facts of the level in play (number, board mode, the pre-level
 // boosters chosen for it, what follows when it ends).
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/invoke/Methods.h"
+#include "engine/routine/Routine.h"
+#include "game/core/LevelConfig.h"
 #include "game/farm/CropAwardType.h"
 #include "game/play/board/LevelModel.h"
 #include "game/play/board/PushConfigTest.h"
@@ -90,12 +94,67 @@ public:
     // Adds columns while the board, scrolled by offestX, leaves room on the right.
     void RollRewardLevelGenerateCardsOneGroup(float offestX);
 
-    // The map holding a level: map 1 levels 1-190, map 2 191-390, map n from 3 on 250n-359 to 250n-110.
-    static int GetMapNum(int level);
-    // Enters a map level as a tap on its button does (the head's travel comes with the map).
+    // Enters a map level without its button (the three-star hunt on the shown map).
     void LoadMapLevel(int level);
-    // Target of "NoThreeStarLoadLevelInvoke": the three-star hunt's level on its map.
+    // Target of "NoThreeStarLoadLevelInvoke": the three-star hunt's level, through its button.
     void NoThreeStarLoadLevelInvoke();
+
+    // ---- The map window (game/play/map/LevelManagerMap.cpp) ----
+    // Buttons placed on the map, and the free pool; together every button of
+    // the scene. No button is made or destroyed after the scene is built.
+    eng::List<eng::Ref<Level>> currentLevelList, standByLevelList;
+    std::vector<eng::Ref<Level>> levels;  // the buttons as laid out in the scene
+    game::LevelConfig LevelConfig;       // the shown map's button layout
+    eng::List<bool> levelactive;         // entry i: level lowIndex + i has a placed button
+    int lowIndex = 1, highIndex = 190;   // first and last level of the shown map
+    int invokeLoadLevelIndex = 0;        // the level "InvokeLoadLevel" enters
+    std::string thousandsLevelMat = "LevelNum Thousands", normalLevelMat = "LevelNum";  // label font materials
+
+    // Loads a map's button layout and renews levelactive; false (logged) when
+    // the layout does not parse or is shorter than the map.
+    bool LoadLevelConfig(int mapNum);
+    // The number of levels a map holds: 190, 200, then 250.
+    static int MapLevelCount(int mapNum);
+    void GetLowHighIndex(int mapNum);
+    // Recycles buttons that left the view and places pool buttons on the levels that came into it.
+    void LevelDistribution();
+    void InitDistributionLevel() { LevelDistribution(); }
+    // Returns a placed button to the pool; isAll leaves levelactive alone.
+    void RecoveryLevel(Level* level, bool isAll);
+    // Every placed button back to the pool, the last placed first.
+    void RecoveryAllLevel();
+    // Places a pool button for level id.
+    void DistributionLevel(Level* level, int id);
+    // Places pool buttons on the unplaced levels leftIndex to rightIndex - 2.
+    void ReplenishLevel(int leftIndex, int rightIndex);
+    // The first pool button set up for level id without placing it; null when
+    // id is 0 or less or the pool is empty.
+    Level* GetAimLevel(int id);
+    // The placed button of a level, else (isExpand) GetAimLevel; null outside 0..LEVEL_COUNT.
+    Level* GetLevelByIDInCurrentLevels(int id, bool isExpand);
+    Level* FindLevelByID(int ID);
+    Level* GetCurrentLevelObj() { return GetLevelByIDInCurrentLevels(currentLevel, true); }
+    // The entry dialog's opening: the level's button becomes chosen and the one in play.
+    void SetCurrentLevelChooseLevel();
+    // The map of a level from the crop table's map ends; -1 gives the shown map.
+    static int GetMapNum(int levelId);
+    static int MapCount();
+    static bool IsMapLastLevel(int index);
+    // The open-level count (kept in theLatestLevel), capped at 190 on map 1.
+    int GetLatestLevel(int mapNum);
+    // Target of "InvokeLoadLevel": enters invokeLoadLevelIndex through its button.
+    void InvokeLoadLevel();
+    // Waits time seconds, then enters the level through its button.
+    eng::Routine InvokeLoadLevel(int level, int time);
+    // After a map's last level: the next map, whose next level is entered 6 s
+    // later, or the hub given back under the download panels.
+    void LoadNextSceneLevel();
+    // Enters the newest open level, switching map first when its files are on the device.
+    void GotoAndLoadNextLevel();
+    // Brings the map to a level (scrolling, or switching and scrolling 6 s
+    // later); delay is when the caller may enter it. False when the level's
+    // map files are missing (the download question or progress shows).
+    bool GotoAndLoadTargetLevel(int targetLevel, float& delay);
 
     // The undo history restarts from the open card (after added stock cards).
     void InitRevokeStack();
@@ -115,15 +174,19 @@ public:
 
     static void Declare(eng::Methods<LevelManager> m) {
         m.Call("NoThreeStarLoadLevelInvoke", &LevelManager::NoThreeStarLoadLevelInvoke);
+        m.Call("InvokeLoadLevel", static_cast<void (LevelManager::*)()>(&LevelManager::InvokeLoadLevel));
     }
     void Awake() override;
     void OnDestroy() override;
+    void VisitRefs(eng::RefVisitor& v) override;
 
 private:
     void RewardLevelGenerateCards();
     void RewardLevelGenerateCardsOneGroup();
     // Whether the reward board has room for another column, the board scrolled by offestX.
     bool RewardLevelHasRoom(float offestX) const;
+    // The map window's state when the controller is made: map 1's layout and range.
+    void AwakeMap();
     bool GiftRewardLimit() const;
     void InitStampPackCard();
     void InitLevelObj(bool isFixedLevel);

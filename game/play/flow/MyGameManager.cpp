@@ -1,4 +1,5 @@
 #include "game/play/flow/MyGameManager.h"
+#include "game/play/map/Level.h"
 
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -140,7 +141,8 @@ void MyGameManager::TurnGameState(GameState s) {
             break;
         case GameState::AccountMapStar:
             if (isChallenge) Invoke("ChallengeLevelBtnClick", 1.f);
-            // Otherwise the chosen button's map stars fly, which come with the map.
+            else if (Level* chosen = LevelManager::getinstance()->chooseLevel.Get()) chosen->Invoke("GetMapStar", 1.f);
+            // Otherwise the chosen button's map stars fly 1 s later.
             if (map) map->OffSelecting();
             break;
         case GameState::Harvest1:

@@ -46,6 +46,7 @@ public:
     // Starts the 20-minute ticket discount, or gives a running one its full length again.
     void Discount20Min();
 
+
     int wildFallUses = 0, cardSweeperUses = 0, cardSlotUses = 0;
 
     // The wild fall, started at level load; its cards drop after the deal.

@@ -1,0 +1,64 @@
+// Cost of one pass of the map window (recycling and placing level buttons)
+// per frame while map 3's 250-level world scrolls from end to end, on the
+// main scene with its pool of 48 buttons.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/Resources.h"
+#include "engine/content/Assets.h"
+#include "engine/test/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/animation/InterfaceCtrl.h"
+#include "game/core/GameScenes.h"
+#include "game/core/configs.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "game/core/data/LevelDate.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/services/LoadTimeTest.h"
+
+namespace {
+
+constexpr float kMap3Width = 21320;
+
+void BM_LevelDistributionAcrossMap3(benchmark::State& state) {
+    eng::test::World world;
+    game::configs::dataPath.clear();
+    game::configs::backUpPath.clear();
+    game::configs::filePath.clear();
+    game::LoadTimeTest::ClearAll();
+    game::GameScenes::Register();
+    world.GetApp().LoadScene(game::GameScenes::mainScene);
+    world.StepFrames(2);
+    // Map 3's layout: 250 levels spread over its world.
+    std::string text = "{\"LevelItemList\":[";
+    for (int i = 0; i < 250; ++i)
+        text += std::string(i ? "," : "") + "{\"x\":" + std::to_string(-kMap3Width / 2 + 300 + i * (kMap3Width - 600) / 249) +
+                ",\"y\":" + std::to_string(i % 2 ? 85 : -85) + "}";
+    auto* kept = eng::Resources::Keep("text", "bench-map3", std::make_unique<eng::TextAsset>(text + "]}"));
+    game::LoadAssetBundle::GetInstance()->levelPosConfig = eng::Ref<eng::TextAsset>(static_cast<eng::TextAsset*>(kept));
+    game::LevelDate::LEVEL_COUNT = 640;
+    game::LevelManager* levels = game::LevelManager::getinstance();
+    if (!levels->LoadLevelConfig(3)) {
+        state.SkipWithError("map 3 layout refused");
+        return;
+    }
+    levels->GetLowHighIndex(3);
+    levels->RecoveryAllLevel();
+    eng::RectTransform* worldRect = game::InterfaceCtrl::GetInstance()->world.Get();
+    worldRect->SetSizeDelta({kMap3Width, 1080});
+    // One frame of a 1 s scroll at 60 frames per second across the world.
+    const float start = kMap3Width / 2 - 960, step = (2 * start) / 60;
+    float x = start;
+    for (auto _ : state) {
+        worldRect->SetAnchoredPosition({x, 0});
+        levels->LevelDistribution();
+        x -= step;
+        if (x < -start) x = start;
+    }
+    state.counters["placed"] = static_cast<double>(levels->currentLevelList.Count());
+}
+BENCHMARK(BM_LevelDistributionAcrossMap3);
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The object animations of the map: the player head's travel to a chosen
+// level, the map window's rebuild at the scene start and the post-win stars.
+#include "engine/tween/Tweens.h"
+#include "game/animation/InterfaceCtrl.h"
+#include "game/animation/ObjAnimCtrl.h"
+#include "game/core/data/LevelDate.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/play/flow/MyGameManager.h"
+#include "game/play/map/Level.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/MyUIManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kHeadJump = 0.5f;  // seconds of the head's jump to a button
+constexpr float kHeadAbove = 95;   // the head stands this far above its button, in canvas units
+
+MainPanel* Hub() {
+    auto ui = MyUIManager::GetInstance();
+    return ui ? ui->mainPanel.Get() : nullptr;
+}
+
+}  // namespace
+
+eng::Vector3 ObjAnimCtrl::HeadSpot(eng::Transform* head, eng::Vector3 world) {
+    eng::Transform* parent = head->Parent();
+    eng::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
+    return {local.x, local.y + kHeadAbove, 0};
+}
+
+void ObjAnimCtrl::StopLevelAttractAnim() {
+    eng::Tweens::Pause("LevelAttract");
+    eng::Tweens::Rewind("LevelAttract");
+}
+
+void ObjAnimCtrl::PlayerHeadMoveAnim() {
+    if (isPlayerHeadMove) return;
+    isPlayerHeadMove = true;
+    eng::Tweens::Kill("PlayerHeadMove");
+    MainPanel* hub = Hub();
+    LevelManager* levels = LevelManager::getinstance();
+    MyGameManager* flow = MyGameManager::GetInstance();
+    Level* target = levels->chooseLevel.Get();
+    eng::Transform* head = hub && hub->head ? hub->head->GetTransform() : nullptr;
+    if (!hub || hub->index == levels->currentLevel || !target || !head) {
+        isPlayerHeadMove = false;
+        flow->TurnGameState(GameState::Waiting);
+        return;
+    }
+    eng::Ref<ObjAnimCtrl> self(this);
+    eng::Tweens::LocalMove(head, HeadSpot(head, target->GetTransform()->Position()), kHeadJump)
+        .SetId("PlayerHeadMove")
+        .OnComplete([self] {
+            if (!self) return;
+            self->isPlayerHeadMove = false;
+            InterfaceCtrl::GetInstance()->SetWorldPos(true);
+            MyGameManager::GetInstance()->TurnGameState(GameState::Waiting);
+        });
+}
+
+void ObjAnimCtrl::PlayerHeadStaticAnim() {
+    LevelManager* levels = LevelManager::getinstance();
+    if (levels->levels.empty()) return;  // no map in this scene
+    // The head goes to the last level played, then the world comes to it.
+    if (MainPanel* hub = Hub()) hub->SetHeadPos();
+    InterfaceCtrl::GetInstance()->SetWorldPos(false);
+    const int last = LevelDate::GetInstance()->lastLevel;
+    levels->chooseLevel = eng::Ref<Level>(levels->GetLevelByIDInCurrentLevels(last, true));
+    levels->RecoveryAllLevel();
+    levels->InitDistributionLevel();
+    for (const auto& placed : levels->currentLevelList)
+        if (placed) placed->GetLevelInfo();
+}
+
+void ObjAnimCtrl::MapStarAnim(Level* level) {
+    if (level) level->currentStarCount = Level::SavedMark(level->levelId);
+    MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
+}
+
+}  // namespace game
