@@ -76,6 +76,14 @@ bool FunctionListDue() {
 
 // ---- show, hide and the level's teardown ----
 
+namespace {
+
+void ShowMapView(MainPanel* hub, bool show) {
+    if (hub->panelSR) hub->panelSR->GetGameObject()->SetActive(show);
+}
+
+}  // namespace
+
 void PlayPanel::PLAY_PANEL_ACTIVE(bool b) {
     MyGameManager* flow = MyGameManager::GetInstance();
     auto ui = MyUIManager::GetInstance();
@@ -99,6 +107,8 @@ void PlayPanel::PLAY_PANEL_ACTIVE(bool b) {
         isCanRevoke = false;
         revokeBtnAlpha = 0.f;
         flow->isOnPlayPanel = true;
+        // The map's scroll view sits on an overlay canvas; it goes while the board is on screen.
+        if (ui->mainPanel) ShowMapView(ui->mainPanel.Get(), false);
         const auto& marks = LevelDate::GetInstance()->levelStarMark;
         tips1Shown = !marks.Empty() && marks[0] == 0 && LevelManager::getinstance()->currentLevel == 1;
         Show(tips1, tips1Shown);
@@ -136,6 +146,7 @@ void PlayPanel::PLAY_PANEL_ACTIVE(bool b) {
     if (task->DoubleMoneyTimes() > 0) task->DoubleMoneyTimes(task->DoubleMoneyTimes() - 1);
     // 5. The map hub comes back.
     if (ui->mainPanel) {
+        ShowMapView(ui->mainPanel.Get(), true);
         ui->mainPanel->isActiving = true;
         ui->mainPanel->MainPanelInteractable(true);
     }

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -97,12 +98,66 @@ struct SdlRenderer::Impl {
             c = {c.r * scale, c.g * scale, c.b * scale, c.a};
             vertices.push_back({Flip(v.position), ToSdl(c), {v.uv.x, v.uv.y}});
         }
+        if (tex && CopyUprightQuad(tex, blend)) return;
         if (tex) SDL_SetTextureBlendMode(tex, blend);
         SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()), item.indices.data(),
                            static_cast<int>(item.indices.size()));
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
+    // A textured upright quad of one colour that reaches past the target is
+    // drawn as a texture copy: the software rasteriser's triangles can read
+    // outside a large texture when they cross the target's edge, while the
+    // copy clips safely.
+    bool CopyUprightQuad(SDL_Texture* tex, SDL_BlendMode blend) {
+        if (vertices.size() != 4) return false;
+        float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+        for (auto& v : vertices) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return false;
+        // A quad inside the target draws as triangles.
+        if (x0 >= 0 && y0 >= 0 && x1 <= static_cast<float>(width) && y1 <= static_cast<float>(height)) return false;
+        const SDL_Color c = vertices[0].color;
+        // Each corner must be a box corner whose texture coordinate follows it along the axes.
+        const SDL_Vertex* lt = nullptr;
+        const SDL_Vertex* rb = nullptr;
+        for (auto& v : vertices) {
+            const bool left = v.position.x == x0, right = v.position.x == x1, top = v.position.y == y0, bottom = v.position.y == y1;
+            if ((!left && !right) || (!top && !bottom)) return false;
+            if (v.color.r != c.r || v.color.g != c.g || v.color.b != c.b || v.color.a != c.a) return false;
+            if (left && top) lt = &v;
+            if (right && bottom) rb = &v;
+        }
+        if (!lt || !rb) return false;
+        for (auto& v : vertices) {
+            const bool left = v.position.x == x0, top = v.position.y == y0;
+            if (v.tex_coord.x != (left ? lt : rb)->tex_coord.x || v.tex_coord.y != (top ? lt : rb)->tex_coord.y) return false;
+        }
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+        const float u0 = std::min(lt->tex_coord.x, rb->tex_coord.x), u1 = std::max(lt->tex_coord.x, rb->tex_coord.x);
+        const float v0 = std::min(lt->tex_coord.y, rb->tex_coord.y), v1 = std::max(lt->tex_coord.y, rb->tex_coord.y);
+        if (u0 < 0 || v0 < 0 || u1 > 1 || v1 > 1) return false;
+        SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))), static_cast<int>(std::lround(v0 * static_cast<float>(th))),
+                     0, 0};
+        src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x);
+        src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y);
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        int flip = SDL_FLIP_NONE;
+        if (lt->tex_coord.x > rb->tex_coord.x) flip |= SDL_FLIP_HORIZONTAL;
+        if (lt->tex_coord.y > rb->tex_coord.y) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyExF(renderer, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        return true;
     }
 
     // The item's colour everywhere on its quad except in its holes.
