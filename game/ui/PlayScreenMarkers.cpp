@@ -13,8 +13,12 @@
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreenObstacles.h"
+#include "game/ui/PlayScreenPaint.h"
 
 namespace game {
+
+using playpaint::AddFlat;
+using playpaint::Picture;
 
 namespace {
 
@@ -30,38 +34,11 @@ constexpr const char* kCheckPoint = "滚动-检查点";
 constexpr const char* kStartArrow = "滚动-箭头";
 constexpr const char* kTree = "滚动-树";
 
-// A flat picture w x h in one colour with a darker rim, one pixel per board unit.
-void AddFlat(eng::SpriteAtlas& atlas, const std::string& name, int w, int h, eng::Color32 fill, eng::Color32 rim,
-             int border) {
-    if (atlas.Has(name)) return;
-    auto tex = std::make_shared<eng::Texture2D>(w, h);
-    auto& px = tex->Pixels();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool edge = x < border || y < border || x >= w - border || y >= h - border;
-            const eng::Color32 c = edge ? rim : fill;
-            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-            px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
-        }
-    tex->Apply();
-    atlas.Add(name, eng::Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 1));
-}
-
 eng::Ref<eng::GameObject> Holder(const char* name, eng::GameObject* parent, eng::Vector3 local) {
     auto go = eng::GameObject::Create(name, parent);
     go->GetTransform()->SetLocalPosition(local);
     return go;
 }
-
-eng::Ref<eng::SpriteRenderer> Picture(const char* name, eng::GameObject* parent, eng::SpriteAtlas& atlas,
-                                      const std::string& sprite, eng::Vector3 local, int order) {
-    auto r = eng::GameObject::Create(name, parent)->AddComponent<eng::SpriteRenderer>();
-    r->sprite = atlas.GetSprite(sprite);
-    r->sortingOrder = order;
-    r->GetTransform()->SetLocalPosition(local);
-    return r;
-}
-
 }  // namespace
 
 void AddMarkerSprites(eng::SpriteAtlas& atlas) {

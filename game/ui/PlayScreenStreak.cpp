@@ -18,22 +18,13 @@
 #include "game/ui/BarSlider.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/ScoreProgressBar.h"
+#include "game/ui/PlayScreenPaint.h"
 
 namespace game {
 
-namespace {
+using playpaint::AddPicture;
 
-// A picture of the procedural painter under another name (ppu 1: one pixel per board unit).
-void AddPicture(eng::SpriteAtlas& atlas, const std::string& name, const std::string& painted, float scale = 1,
-                eng::Vector2 pivot = {0.5f, 0.5f}) {
-    if (atlas.Has(name)) return;
-    eng::render::Picture pic = eng::render::PaintSprite(painted, scale);
-    auto tex = std::make_shared<eng::Texture2D>(pic.width, pic.height);
-    tex->Pixels() = pic.rgba;
-    tex->Apply();
-    atlas.Add(name, eng::Sprite::Create(tex, {0, 0, static_cast<float>(pic.width), static_cast<float>(pic.height)},
-                                        pivot, 1));
-}
+namespace {
 
 // A white square one board unit wide, centred or pivoted on its left edge.
 void AddWhite(eng::SpriteAtlas& atlas, const std::string& name, eng::Vector2 pivot) {

@@ -18,8 +18,12 @@
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/localization/LocalizationText.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/PlayScreenPaint.h"
 
 namespace game {
+
+using playpaint::AddFlat;
+using playpaint::Picture;
 
 namespace {
 
@@ -27,32 +31,6 @@ constexpr const char* kMiniStar = "结算-小星星";
 constexpr const char* kPig = "存钱罐";
 constexpr const char* kPigLight = "存钱罐-光";
 constexpr const char* kPigPlus = "存钱罐-加号底";
-
-void AddFlat(eng::SpriteAtlas& atlas, const std::string& name, int w, int h, eng::Color32 fill, eng::Color32 rim,
-             int border) {
-    if (atlas.Has(name)) return;
-    auto tex = std::make_shared<eng::Texture2D>(w, h);
-    auto& px = tex->Pixels();
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool edge = x < border || y < border || x >= w - border || y >= h - border;
-            const eng::Color32 c = edge ? rim : fill;
-            const size_t i = (static_cast<size_t>(y) * w + x) * 4;
-            px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
-        }
-    tex->Apply();
-    atlas.Add(name, eng::Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 1));
-}
-
-eng::Ref<eng::SpriteRenderer> Picture(const char* name, eng::GameObject* parent, eng::SpriteAtlas& atlas,
-                                      const std::string& sprite, eng::Vector3 local, int order) {
-    auto r = eng::GameObject::Create(name, parent)->AddComponent<eng::SpriteRenderer>();
-    r->sprite = atlas.GetSprite(sprite);
-    r->sortingOrder = order;
-    r->GetTransform()->SetLocalPosition(local);
-    return r;
-}
-
 // A centred text at an anchored position of the screen layer.
 eng::Ref<eng::Text> Label(const char* name, eng::GameObject* parent, eng::Vector2 at, eng::Vector2 size,
                           float fontSize) {
