@@ -22,6 +22,7 @@
 #include "game/ui/EntrancePanel.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
+#include "bench/PlayScene.h"
 #include "tests/game/play/PlayControllers.h"
 #include "tools/bundle/Packer.h"
 
@@ -43,30 +44,12 @@ std::string LargestLevel() {
     return text.str();
 }
 
-struct Play {
-    eng::test::World world;
-    playtest::PlayControllers c;
-    Model* model = nullptr;
+struct Play : benchplay::PlayScene {
     fs::path root = fs::temp_directory_path() / "qb-bench-entrance";
     std::string level = LargestLevel();
 
     Play() {
-        auto go = eng::GameObject::Create("Play");
-        c = playtest::AddPlayControllers(go);
-        model = go->AddComponent<Model>().Get();
-        auto hub = eng::GameObject::Create("Ctrl")->AddComponent<Ctrl>(false);
-        hub->eventSystem = eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-        auto camera = eng::GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->GetTransform()->SetPosition({0, 0, -10});
-        camera->AddComponent<eng::Camera>()->orthographicSize = 5.4f;
-        eng::GameObject::Create("PlayScreen")->AddComponent<PlayScreen>();
-        LevelDate::LEVEL_COUNT = 10;
-        auto* progress = LevelDate::GetInstance();
-        progress->levelStarMark.Clear();
-        for (int i = 0; i < 10; ++i) progress->levelStarMark.Add(i < 5 ? 0 : -1);
-        progress->firstTry = true;
-        world.Step();
+        LevelDate::GetInstance()->firstTry = true;
         // The local level bundle holds the file as level 5.
         fs::remove_all(root);
         fs::create_directories(root / "src");

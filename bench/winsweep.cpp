@@ -25,6 +25,7 @@
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
+#include "bench/PlayScene.h"
 #include "tests/game/play/PlayControllers.h"
 
 namespace {
@@ -41,28 +42,7 @@ std::string WonLevel(int stock) {
            "\"rank\":4,\"suit\":1,\"covers\":[],\"type\":2,\"faceUp\":1,\"lockSuits\":[],\"isLadder\":false}]}]}}";
 }
 
-struct Play {
-    eng::test::World world;
-    playtest::PlayControllers c;
-    Model* model = nullptr;
-
-    Play() {
-        auto root = eng::GameObject::Create("Play");
-        c = playtest::AddPlayControllers(root);
-        model = root->AddComponent<Model>().Get();
-        auto hub = eng::GameObject::Create("Ctrl")->AddComponent<Ctrl>(false);
-        hub->eventSystem = eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
-        auto camera = eng::GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->GetTransform()->SetPosition({0, 0, -10});
-        camera->AddComponent<eng::Camera>()->orthographicSize = 5.4f;
-        eng::GameObject::Create("PlayScreen")->AddComponent<PlayScreen>();
-        LevelDate::LEVEL_COUNT = 10;
-        auto* progress = LevelDate::GetInstance();
-        progress->levelStarMark.Clear();
-        for (int i = 0; i < 10; ++i) progress->levelStarMark.Add(i < 5 ? 0 : -1);
-        world.Step();
-    }
+struct Play : benchplay::PlayScene {
 
     // Deals the level, plays its card and waits for the win test; the sweep is left to the caller.
     bool ReadyToSweep() {
