@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/animation/ObjAnimCtrl.h"
+#include "game/events/MissionManager.h"
 #include "game/core/data/LevelDate.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
@@ -75,6 +76,11 @@ void ObjAnimCtrl::PlayerHeadStaticAnim() {
 }
 
 void ObjAnimCtrl::MapStarAnim(Level* level) {
+    // A new level won with 3 stars at once counts for both 3-star missions.
+    if (level && Level::SavedMark(level->levelId) - level->currentStarCount == 3) {
+        MissionManager::Report(MissionsType::pass25NewLevelWith3Stars);
+        MissionManager::Report(MissionsType::pass3NewLevel);
+    }
     if (level) level->currentStarCount = Level::SavedMark(level->levelId);
     MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
 }

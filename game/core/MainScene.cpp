@@ -24,6 +24,8 @@
 #include "game/core/data/TaskDate.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/events/GiftCodePanel.h"
+#include "game/events/MissionManager.h"
+#include "game/events/PassTemplates.h"
 #include "game/farm/CropManager.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
@@ -116,6 +118,7 @@ void MainScene::Awake() {
     hub->ANAManager = eng::Ref<ANAManager>(Make<ANAManager>("ANAManager"));
     hub->eventSystem = eng::Ref<eng::EventSystem>(Make<eng::EventSystem>("EventSystem"));
     Make<AlbumCtrl>("AlbumCtrl");
+    Make<MissionManager>("MissionManager")->passAtlas = eng::Ref<eng::SpriteAtlas>(PassTemplates::PassAtlas());
 
     // The top canvas: flying effects above every panel, and the input blocker.
     TopCanvas::Create();

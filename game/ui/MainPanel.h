@@ -5,7 +5,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/invoke/Methods.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -30,6 +32,15 @@ public:
     // Shows the pass entry; for now it only records it.
     void OpenPass(bool open) { passOpen = open; }
     bool passOpen = false;
+    // The pass entry's icon ("FREE" or "GOLD"), the map's gold banner and the
+    // count of collectable pass rewards on the entry's badge.
+    eng::Ref<eng::Image> passIcon;
+    eng::Ref<eng::GameObject> goldBanner;
+    eng::Ref<eng::Text> MissionAwardCountText;
+    // The gold or free look of the pass entry, and of the pass panel when it exists (MainPanelPass.cpp).
+    void GoldPassUI(bool gold);
+    // The badge count of collectable pass rewards; the badge shows above 0.
+    void MissionAwardCount(int count);
     // The map world's layers: the level buttons, and the labels and tokens drawn above them.
     eng::Ref<eng::GameObject> levelObjs2, levelIDObjs;
     // The player head on the map, and the level it stands on.
@@ -83,6 +94,9 @@ public:
         v(levelObjs2);
         v(levelIDObjs);
         v(head);
+        v(passIcon);
+        v(goldBanner);
+        v(MissionAwardCountText);
     }
 
 private:

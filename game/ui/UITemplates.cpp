@@ -19,6 +19,7 @@
 #include "game/core/content/IsDownLoadPanel.h"
 #include "game/core/localization/LocalizationText.h"
 #include "game/events/GiftCodePanel.h"
+#include "game/events/PassTemplates.h"
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
@@ -604,6 +605,7 @@ void RegisterMissing() {
         const std::string path = std::string("UI/") + name;
         if (!eng::Templates::Has(path)) eng::Templates::Register(path, build);
     }
+    PassTemplates::RegisterMissing();
 }
 
 }  // namespace game::UITemplates

@@ -280,11 +280,11 @@ void WinPanel::WIN_PANEL_ACTIVE(bool show) {
     const int playStars = ff ? (ffLevel ? ffLevel->starMark : 0)
                              : challenge ? currentLevelStarCount : (button ? button->starCount : currentLevelStarCount);
     const int winStarsId = static_cast<int>(MissionsType::win8Stars);
-    if (MissionManager::dailyMissions.ContainsKey(winStarsId) && MissionManager::dailyMissions[winStarsId] <= 7 &&
-        MissionManager::missionValueChangeDelegare)
-        for (int i = 0; i < playStars; ++i) MissionManager::missionValueChangeDelegare(MissionsType::win8Stars);
+    MissionManager* missions = MissionManager::GetInstance();
+    if (missions->dailyMissions.ContainsKey(winStarsId) && missions->dailyMissions[winStarsId] <= 7)
+        for (int i = 0; i < playStars; ++i) MissionManager::Report(MissionsType::win8Stars);
     // 9. to 11.
-    if (MissionManager::isOpen) player->PtsCount(player->PtsCount() + 1);
+    if (missions->isOpen) player->PtsCount(player->PtsCount() + 1);
     player->CurrentStreakWinCount(player->CurrentStreakWinCount() + 1);
     if (ff) {
         player->FFWinCount(player->FFWinCount() + 1);

@@ -90,8 +90,7 @@ void WinPanel::GetBonebonusAndOperation(EndLevelOperation operation) {
                 if (self) self->flightRunning = false;
                 return;
             }
-            if (MissionManager::missionValueChangeDelegare)
-                MissionManager::missionValueChangeDelegare(MissionsType::get8BonusProgress);
+            MissionManager::Report(MissionsType::get8BonusProgress);
             if (!image) return;
             eng::Tweens::Fade(image.Get(), 0.f, 0.5f).OnComplete([self, canvas, leave] {
                 if (self) self->flightRunning = false;
@@ -110,13 +109,15 @@ void WinPanel::BtnClick(EndLevelOperation operation) {
     // 2. and 3.
     MainPanel* hub = MyUIManager::GetInstance()->mainPanel.Get();
     if (Reached(76)) {
-        if (!MissionManager::isOpen) {
+        MissionManager* missions = MissionManager::GetInstance();
+        if (!missions->isOpen) {
             AlbumCtrl* album = AlbumCtrl::Instance();
-            if (album && album->IsAlbumFeatureEnabled()) PassPanel::ActiveAlbumPass();
-            MissionManager::MissionManagerInit();
+            if (album && album->IsAlbumFeatureEnabled())
+                if (auto* pass = PassPanel::Get()) pass->ActiveAlbumPass();
+            missions->MissionManagerInit();
             if (hub) hub->OpenPass(true);
         }
-        PassPanel::InitPtsSlider();
+        if (auto* pass = PassPanel::Get()) pass->InitPtsSlider();
     }
     if (Reached(26) && hub && hub->jigsawRecallBtn) hub->jigsawRecallBtn->SetActive(true);
     // 4.

@@ -132,9 +132,9 @@ void WinPanel::GetAdditionMoney() {
     if (addtionMoney == 0) return;
     const int addition = PlayerInfo::GetInstance()->MoneyAddition();
     if (moneyAddition) {
-        if (MissionManager::passAtlas)
+        if (auto atlas = MissionManager::GetInstance()->passAtlas)
             moneyAddition->sprite =
-                MissionManager::passAtlas->GetSprite(addition == 2 ? "特权图标-金币+30%" : "特权图标-金币+10%");
+                atlas->GetSprite(addition == 2 ? "特权图标-金币+30%" : "特权图标-金币+10%");
         moneyAddition->SetNativeSize();
     }
     eng::Ref<WinPanel> self(this);

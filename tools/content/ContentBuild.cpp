@@ -446,8 +446,22 @@ struct Builder {
                 if (!s) Error(std::string("sprites/atlasmainPanelUI.json lacks the level button ") + needed);
                 else if (s->w != 110 || s->h != 110) Error(std::string("sprites/atlasmainPanelUI.json: ") + needed + " is not 110 x 110");
             }
-            for (const char* needed : {"地图页-星星", "地图页-存钱罐", "地图页-花", "地图页-头像"})
+            for (const char* needed : {"地图页-星星", "地图页-存钱罐", "地图页-花", "地图页-头像", "GOLD", "FREE"})
                 if (!find(needed)) Error(std::string("sprites/atlasmainPanelUI.json lacks ") + needed);
+        }
+        // The pass atlas must list every reward picture, bonus icon, frame and mission badge the pass names.
+        {
+            std::vector<Sprite> pass;
+            if (ReadInventory(src / "sprites/passAtlas.json", crops, world, pass, result.errors))
+                for (const char* needed :
+                     {"列表道具-金币少", "列表道具-金币多", "列表道具-免费门票", "列表道具+5", "列表道具-撤回", "列表道具-wild",
+                      "列表道具-风车牌", "列表道具-card slot", "列表道具-wild掉落", "列表道具速度+2h", "列表道具收获+30%",
+                      "列表道具-门票折扣25%20min", "列表道具-门票折扣25%", "列表道具金币+30%", "列表道具pick+2", "列表道具卡包3",
+                      "列表道具卡包4", "列表道具卡包5", "特权图标-金币+10%", "特权图标-金币+30%", "FREE列表", "FREE列表-未解锁",
+                      "GOLD列表", "GOLD列表-未解锁", "已解锁等级框", "未解锁等级框", "剩余时间-时间框", "剩余时间-结束", "锁",
+                      "积分+1", "积分+5"})
+                    if (std::none_of(pass.begin(), pass.end(), [&](const Sprite& b) { return b.name == needed; }))
+                        Error(std::string("sprites/passAtlas.json lacks the sprite ") + needed);
         }
         Placeholders(titles);
         Placeholders(cropSprites);

@@ -377,7 +377,16 @@ void PlayerInfo::RefreshPassData() {
 
 void PlayerInfo::SaveIsMissionAwardGot() { DataFile::Save("IsMissionAwardGot", IsMissionAwardGot); }
 
-void PlayerInfo::SavePlayerInfo() { MissionManager::SaveMissionData(); }
+void PlayerInfo::SavePlayerInfo() {
+    // Only a registered manager holds the loaded maps; without one only the points and grade go,
+    // so no empty maps are written over saved ones.
+    if (MissionManager::HasInstance()) {
+        MissionManager::GetInstance()->SaveMissionData();
+    } else {
+        DataFile::Save("ptsCount", ptsCount);
+        DataFile::Save("passGrade", passGrade);
+    }
+}
 
 bool PlayerInfo::HasThousandLevelReward(int level) const {
     return level > 1000 && level % 1000 == 1 && !_thousandLevelStatus.Contains(level - 1);

@@ -65,7 +65,7 @@ void PlayerInfo::Add5Count(int value) {
 
 void PlayerInfo::PtsCount(int value) {
     ptsCount = std::min(value, 150);
-    PassPanel::PtsCount = ptsCount;
+    if (auto* pass = PassPanel::Get()) pass->PtsCount = ptsCount;
     if (!IsLevelPlaying()) DataFile::Save("ptsCount", ptsCount);
 }
 

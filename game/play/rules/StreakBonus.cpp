@@ -38,7 +38,7 @@ int NextLevelMark(int level) {
 }
 
 void Raise(MissionsType t) {
-    if (MissionManager::missionValueChangeDelegare) MissionManager::missionValueChangeDelegare(t);
+    MissionManager::Report(t);
 }
 
 void FadeIn(const eng::Ref<eng::SpriteRenderer>& r, float time) {

@@ -65,9 +65,9 @@ struct WinScreen : ::testing::Test {
         task->IsPassTips(1);
         EventQueue::Instance().lowEvents.clear();
         for (int i = 0; i < 6; ++i) EventQueue::Instance().lowEvents[i] = eng::Clock::Now();
-        MissionManager::isOpen = false;
-        MissionManager::dailyMissions.Clear();
-        MissionManager::missionValueChangeDelegare = nullptr;
+        MissionManager::GetInstance()->isOpen = false;
+        MissionManager::GetInstance()->dailyMissions.Clear();
+        MissionManager::GetInstance()->missionValueChangeDelegare.RemoveAll();
         Open(200);
         world.Step();
         win = WinPanel::GetInstance();
@@ -353,11 +353,13 @@ TEST_F(WinScreen, RecordsOfAWin) {
             field->currentFFLevel = eng::GameObject::Create("ff")->AddComponent<FFLevel>();
             field->currentFFLevel->starMark = c.stars;
         }
-        MissionManager::isOpen = c.missionsOpen;
-        MissionManager::dailyMissions.Clear();
-        MissionManager::dailyMissions.Add(static_cast<int>(MissionsType::win8Stars), c.win8Progress);
+        MissionManager* missions = MissionManager::GetInstance();
+        missions->isOpen = c.missionsOpen;
+        missions->dailyMissions.Clear();
+        missions->dailyMissions.Add(static_cast<int>(MissionsType::win8Stars), c.win8Progress);
         int units = 0;
-        MissionManager::missionValueChangeDelegare = [&](MissionsType t) { units += t == MissionsType::win8Stars; };
+        missions->missionValueChangeDelegare.RemoveAll();
+        missions->missionValueChangeDelegare.Add([&](MissionsType t) { units += t == MissionsType::win8Stars; });
         if (c.award != ScoreAward::None)
             Bar(c.award);
         else
@@ -403,7 +405,7 @@ TEST_F(WinScreen, LeavingAMapLevelQueuesTheAfterLevelPopupsBehindTheMapStars) {
     Open(80);
     SetLevel(79, 2000, 0);
     win->newWin = true;
-    MissionManager::isOpen = false;
+    MissionManager::GetInstance()->isOpen = false;
     auto jigsaw = eng::GameObject::Create("jigsawBtn");
     jigsaw->SetActive(false);
     parts.hub->jigsawRecallBtn = jigsaw;
@@ -414,7 +416,7 @@ TEST_F(WinScreen, LeavingAMapLevelQueuesTheAfterLevelPopupsBehindTheMapStars) {
     EXPECT_EQ(EventQueue::backMainCalls, 1);
     EXPECT_EQ(EventQueue::lastBackMainWin, 2);
     EXPECT_FALSE(win->newWin);
-    EXPECT_TRUE(MissionManager::isOpen);  // the pass opens at 76
+    EXPECT_TRUE(MissionManager::GetInstance()->isOpen);  // the pass opens at 76
     EXPECT_TRUE(parts.hub->passOpen);
     EXPECT_TRUE(jigsaw->ActiveSelf());   // and the jigsaw entry at 26
     EXPECT_EQ(FirstPurPanel::toMapTimes, trips + 1);
@@ -453,7 +455,8 @@ TEST_F(WinScreen, AChallengeLevelLeavesThroughATailStep) {
 TEST_F(WinScreen, ThePrizeFliesOnceAndTheBackKeyLeavesAtOnce) {
     Bar(ScoreAward::Wild);
     int progress = 0;
-    MissionManager::missionValueChangeDelegare = [&](MissionsType t) { progress += t == MissionsType::get8BonusProgress; };
+    MissionManager::GetInstance()->missionValueChangeDelegare.Add(
+        [&](MissionsType t) { progress += t == MissionsType::get8BonusProgress; });
     SetLevel(10, 1000, 0);
     OpenWin();
     ASSERT_TRUE(world.RunUntil([&] { return win->Interactable(); }, 2));

@@ -1,0 +1,28 @@
+#pragma once
+// The gold-pass upsell. So far: when it last became due, its show and hide,
+// and the gold-pass grant of a purchase started here.
+#include "engine/ui/PanelAnimation.h"
+#include "game/ui/MyUIBase.h"
+
+namespace game {
+
+enum class GoldGuidePanelForm { none, starLog, harvestPanel, collectPanel, passPanel };
+
+class GoldGuidePanel : public MyUIBase {
+public:
+    bool isActiving = false;
+    eng::Ref<eng::PanelAnimation> goldGuidePanel;
+    // The grade at which the upsell last became due.
+    static inline int isShowPanel = 0;
+    GoldGuidePanelForm goldGuidePanelForm = GoldGuidePanelForm::none;
+
+    GoldGuidePanel() { panelID = 32; }
+
+    void GoldGuidePanelActive(bool b);
+    // The gold-pass grant of a purchase started in the upsell.
+    void BtnClick();
+
+    void VisitRefs(eng::RefVisitor& v) override { v(goldGuidePanel); }
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// The built-in templates of the pass: the mission row "Mission", the
+// missions panel with three daily and three weekly rows, the pass panel's
+// parts so far, the gold-pass upsell and the gold-pass confirmation; and the
+// pass atlas, painted in code.
+#include "engine/render/SpriteAtlas.h"
+
+namespace game::PassTemplates {
+
+// Registers each template whose name nothing has registered yet.
+void RegisterMissing();
+// The pass atlas (made once).
+eng::SpriteAtlas* PassAtlas();
+
+}  // namespace game::PassTemplates
