@@ -23,6 +23,7 @@
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
 #include "game/core/localization/LocalizationManager.h"
+#include "game/events/DayManager.h"
 #include "game/events/GiftCodePanel.h"
 #include "game/events/MissionManager.h"
 #include "game/events/PassTemplates.h"
@@ -119,6 +120,7 @@ void MainScene::Awake() {
     hub->eventSystem = eng::Ref<eng::EventSystem>(Make<eng::EventSystem>("EventSystem"));
     Make<AlbumCtrl>("AlbumCtrl");
     Make<MissionManager>("MissionManager")->passAtlas = eng::Ref<eng::SpriteAtlas>(PassTemplates::PassAtlas());
+    Make<DayManager>("DayManager");
 
     // The top canvas: flying effects above every panel, and the input blocker.
     TopCanvas::Create();

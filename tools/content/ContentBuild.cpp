@@ -639,6 +639,33 @@ struct Builder {
         Write("resources/DefaultFilesConfig.json", files);
         Write("resources/FilesConfig.json", files);
         Write("resources/chapters.json", chapters);
+        // The daily sign-in table: 28 rows of one or two rewards of a granting kind, positive counts.
+        {
+            std::string text;
+            if (Load("tables/daily_bonus.json", text)) {
+                auto j = Json::parse(text, nullptr, false);
+                const std::set<int> kinds = {0, 4, 5, 6, 7};
+                bool ok = j.is_object() && j.contains("objs") && j["objs"].is_array();
+                if (!ok) Error("tables/daily_bonus.json has no list objs");
+                else if (j["objs"].size() != 28) Error("tables/daily_bonus.json has " + std::to_string(j["objs"].size()) + " rows, not 28");
+                for (size_t r = 0; ok && r < j["objs"].size(); ++r) {
+                    const auto& row = j["objs"][r];
+                    const std::string where = "tables/daily_bonus.json row " + std::to_string(r);
+                    if (!row.contains("prices") || !row["prices"].is_array() || row["prices"].empty() || row["prices"].size() > 2) {
+                        Error(where + ": one or two rewards expected");
+                        continue;
+                    }
+                    for (const auto& p : row["prices"]) {
+                        const int kind = p.value("dayTypes", -1), count = p.value("count", 0);
+                        if (!kinds.count(kind)) Error(where + ": reward kind " + std::to_string(kind) + " grants nothing");
+                        if (count <= 0) Error(where + ": a reward count must be positive");
+                    }
+                }
+                Json out = Json::object();
+                if (ok) out["objs"] = j["objs"];
+                Write("resources/dailyBonusConfig.json", out.dump());
+            }
+        }
         for (int m : {1, 2}) {
             if (m > static_cast<int>(world.maps.size())) break;
             for (auto& e : CheckLevelMap(world.maps[m - 1])) Error(e);
