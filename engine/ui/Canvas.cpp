@@ -39,7 +39,6 @@ Canvas::~Canvas() {
 void Canvas::OnEnable() {
     auto& s = UiService::Get();
     if (std::find(s.canvases.begin(), s.canvases.end(), this) == s.canvases.end()) s.canvases.push_back(this);
-    Refresh();
 }
 
 void Canvas::OnDisable() {

@@ -1,5 +1,6 @@
 #include "game/animation/CardAnimCtrl.h"
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
@@ -7,6 +8,7 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
+#include "game/ui/Light.h"
 #include "game/ui/PlayPanel.h"
 
 namespace game {
@@ -18,7 +20,40 @@ CardAnimCtrl* CardAnimCtrl::GetInstance() {
     return instance.Get();
 }
 
-void CardAnimCtrl::Awake() { instance = this; }
+void CardAnimCtrl::Awake() {
+    instance = this;
+    MakeBoosterTemplates();
+}
+
+void CardAnimCtrl::MakeBoosterTemplates() {
+    eng::GameObject* holder = GetGameObject();
+    if (!sweeperLight) {
+        sweeperLight = eng::GameObject::Create("sweeperLight", holder);
+        sweeperLight->AddComponent<Light>();
+        sweeperLight->SetActive(false);
+    }
+    auto particles = [holder](const char* name, eng::ParticleShape shape, bool loop, float rate, int burst,
+                              eng::Color color) {
+        eng::Ref<eng::GameObject> go = eng::GameObject::Create(name, holder);
+        auto ps = go->AddComponent<eng::ParticleSystem>();
+        ps->shape = shape;
+        ps->loop = loop;
+        ps->duration = 1.f;
+        ps->emissionRate = rate;
+        ps->burstCount = burst;
+        ps->startLifetime = 0.8f;
+        ps->startSpeed = 2.f;
+        ps->startSize = 0.25f;
+        ps->startColor = color;
+        ps->simulationSpace = eng::ParticleSystemSimulationSpace::World;
+        ps->sortingOrder = 5;
+        go->SetActive(false);
+        return go;
+    };
+    // Gold sparkles round a falling wild card; a gust of white sparks behind the sweeper card.
+    if (!wildPS) wildPS = particles("wildPS", eng::ParticleShape::Star, false, 0, 24, {1.f, 0.85f, 0.3f, 1});
+    if (!sweeperPS) sweeperPS = particles("sweeperPS", eng::ParticleShape::Spark, true, 20, 0, {0.9f, 0.95f, 1, 1});
+}
 
 void CardAnimCtrl::OnDestroy() {
     if (instance == this) instance.Reset();

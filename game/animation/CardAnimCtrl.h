@@ -60,6 +60,10 @@ public:
     bool isFristUseCardSweeper = false;
     eng::List<eng::Ref<Card>> cardSweeperCanRemoveList;
     int index1 = 0;  // the stock position of a double card award's first card
+    bool isWildPropTweening = false;  // the wild button's refusal pulse runs
+    // Effect templates of the pre-level boosters (a Light, and two particle
+    // systems copied under the HUD); drawn procedurally until their art exists.
+    eng::Ref<eng::GameObject> sweeperLight, wildPS, sweeperPS;
 
     // Gates of the game flow.
     bool IsCanRemoveCard() const;
@@ -72,6 +76,30 @@ public:
     void EndIsCardTweening();
     void EndIsAddCarding();
     void EndIsDoubleWildCarding(Card* card);
+
+    // ---- Wild cards ----
+    // A wild card played onto a wild waste top: it hops over the waste onto the
+    // wild button and the player's stored wild cards grow by one.
+    void GetRandomWildCard(Card* card);
+    // The wild button's first reveal, its refusal pulse and its hint hop.
+    void WildCardBtnAnim();
+    void WildCardBtnAnimFail();
+    void WildCardTipsAnim();
+    // The wild fall's pick: the table cards that will lie over a wild card and
+    // one code each (> 0: the index + 1 of the covered card of the same
+    // rotation; < 0: minus the count of covered cards; 0: covers nothing).
+    struct WildPick {
+        eng::List<eng::Ref<Card>> cards;
+        eng::List<int> values;
+    };
+    static WildPick GetWildUpCard();
+    // Where a wild card that covers nothing lies, from its up card's angle
+    // about the board origin (degrees).
+    static eng::Vector2 WildFallOffset(float angle);
+    // The wild fall: the new wild cards fly in and slip under their up cards;
+    // covers are recomputed at 5.3 s and the booster chain goes on.
+    void InsertWildCardAnim(eng::List<eng::Ref<Card>> wildList, eng::List<eng::Ref<Card>> upCardList,
+                            eng::List<eng::Ref<Card>> downCardList);
 
     // The deal.
     void LicensingAnimGetready();
@@ -118,6 +146,15 @@ public:
     static eng::List<eng::Ref<Card>> GetCardSweeperCanRemoveList(const eng::List<eng::Ref<Card>>& aimList);
     // The board list a sweep works on: the current list in ladder levels, else the table.
     static const eng::List<eng::Ref<Card>>& SweeperAimList();
+    // The drawn sweeper card sweeps the board: three parts run side by side
+    // (the card flights, the scoring and removal, the chain lock) and a
+    // per-frame check ends the sweep once all three are done.
+    void CardSweeperUseAnim();
+    eng::Routine CardSweeperTableCardAnim(eng::List<eng::Ref<Card>> list);
+    eng::Routine CardSweeperMoneyAnim(eng::List<eng::Ref<Card>> list);
+    eng::Routine CardSweeperRemoveLockAnim(eng::Ref<Lock> lock);
+    // The undo of a chain lock the sweep blew away.
+    void CardSweeperRevokeLockAnim();
 
     // ---- The card slot ----
     // The slot grows in at the board centre and settles beside the waste,
@@ -193,6 +230,11 @@ private:
     void StartAddedCard(Card* addCard, int toCome, int leftTime, bool chain);
     void KillAddCardTweens();
     eng::Routine CardSweeperDown();
+    eng::Routine InsertWildCard(eng::List<eng::Ref<Card>> wildList, eng::List<eng::Ref<Card>> upCardList,
+                                eng::List<eng::Ref<Card>> downCardList);
+    eng::Routine CardSweeperUse();
+    // Builds the booster effect templates that no scene gave.
+    void MakeBoosterTemplates();
     int handCardLayoutGeneration = 0;
 };
 

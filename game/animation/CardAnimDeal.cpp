@@ -112,10 +112,8 @@ void CardAnimCtrl::EndOfDeal() {
     PropCtrl* props = PropCtrl::GetInstance();
     if (chosen[0]) props->UseCardSweeper();
     if (chosen[2]) props->UseCardSlot();
-    if (chosen[1])
-        props->WildFallAfterDeal();
-    else if (!chosen[0] && !chosen[2])
-        FlipFristHandCard();
+    // The wild fall runs on its own clock from level load; its end goes on with the chain.
+    if (!chosen[0] && !chosen[1] && !chosen[2]) FlipFristHandCard();
 }
 
 void CardAnimCtrl::FlipFristHandCard() {

@@ -182,6 +182,7 @@ void CardAnimCtrl::FlopCardAnim(Card* card) {
             self->isFlopingHandCard = false;
             PlayPanel::GetInstance()->ShowRevokeBtn();
             CardCtrl::GetInstance()->RemoveRandomAddNWild();
+            if (ref->type == CardType::SweeperCard) self->CardSweeperUseAnim();
         }));
 }
 

@@ -19,6 +19,8 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/CardCtrl.h"
 #include "game/play/rules/PropCtrl.h"
+#include "game/services/ANAManager.h"
+#include "game/services/AudioManager.h"
 #include "game/ui/Light.h"
 #include "game/ui/PlayPanel.h"
 
@@ -103,6 +105,9 @@ eng::Routine CardAnimCtrl::CardSweeperDown() {
     drop.Insert(0, eng::Tweens::LocalRotate(t, {0, 1080, 0}, 2.f, eng::RotateMode::LocalAxisAdd).OnUpdate(FaceSwap(card)));
     drop.Insert(0, eng::Tweens::LocalMoveY(t, -30, 2.f));
     drop.Insert(2, eng::Tweens::LocalMoveY(t, 0, 1.f).SetEase(eng::Ease::Linear));
+    for (int k = 0; k < 5; ++k)
+        drop.InsertCallback(0.25f * static_cast<float>(k), [] { AudioManager::PlaySweeperCardRotateAudio(); });
+    ANAManager::GetInstance()->PlayDaoJuAudio(0);
 
     // The card leaves with the level: each step first checks the HUD is still open.
     auto gone = [card] {
@@ -118,9 +123,15 @@ eng::Routine CardAnimCtrl::CardSweeperDown() {
     co_await eng::Seconds(2);
     if (!self || !card || gone()) co_return;
     if (card->cardContianer) {
-        auto light = card->cardContianer->GetComponent<Light>();
-        if (!light) light = card->cardContianer->AddComponent<Light>();
-        light->SpeewerLight(1);
+        // The light stays in the card for the sweep.
+        eng::Ref<Light> light;
+        if (sweeperLight) {
+            eng::Ref<eng::GameObject> copy = eng::Instantiate(sweeperLight, card->cardContianer.Get(), false);
+            copy->SetActive(true);
+            copy->GetTransform()->SetLocalPosition({0, 0, 0});
+            light = copy->GetComponent<Light>();
+        }
+        if (light) light->SpeewerLight(1);
     }
 
     co_await eng::Seconds(1);

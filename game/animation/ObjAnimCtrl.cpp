@@ -2,11 +2,13 @@
 #include "game/ui/WinPanel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/flow/LevelManager.h"
@@ -97,6 +99,16 @@ void ObjAnimCtrl::ClickMoneyAnim(Card* card, eng::SpriteRenderer* genMoney) {
     eng::Tweens::To(
         label, [label] { return label->color.a; }, [label](float a) { label->color.a = a; }, 0.f, 1.f, "color.a")
         .SetEase(eng::Ease::InCubic);
+    // Its number: the coins this hit paid.
+    if (eng::Ref<eng::Text> text = label->GetGameObject()->GetComponentInChildren<eng::Text>(true)) {
+        eng::Tweens::KillTarget(text);
+        text->color = eng::Color::White();
+        if (StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get())
+            text->text = std::to_string(streak->moneyAward + (streak->comboStack.empty() ? 0 : streak->comboStack.top()));
+        eng::Tweens::To(
+            text, [text] { return text->color.a; }, [text](float a) { text->color.a = a; }, 0.f, 1.f, "color.a")
+            .SetEase(eng::Ease::InCubic);
+    }
     eng::Tweens::MoveY(t, t->Position().y + 0.7f, 1.f).OnComplete([label] {
         label->GetTransform()->SetLocalPosition({0, 0, 0});
         label->GetGameObject()->SetActive(false);

@@ -32,6 +32,8 @@ void ANAManager::Awake() {
     openDoor = pool->Load("Audio/openDoor.mp3");
     for (const char* file : {"Audio/100.mp3", "Audio/101.mp3"}) uiSoundList.Add(pool->Load(file));
     for (int i = 110; i <= 114; ++i) addNCardSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
+    for (const char* file : {"Audio/PropIn.mp3", "", "Audio/WildInserEnd.mp3", "Audio/WindBlowing.mp3"})
+        daoJuSoundList.Add(*file ? pool->Load(file) : 0);
 }
 
 void ANAManager::OnDestroy() {
@@ -54,6 +56,8 @@ void ANAManager::OnApplicationQuit() {
         if (id > 0) pool->Unload(id);
     for (int id : addNCardSoundList)
         if (id > 0) pool->Unload(id);
+    for (int id : daoJuSoundList)
+        if (id > 0) pool->Unload(id);
     pool->Release();
 }
 
@@ -72,6 +76,10 @@ void ANAManager::PlayNativeAddNCardAudio(int i) {
 void ANAManager::PlayNativeCtrlAudio(int FileID) {
     ++ctrlPlays;
     Play(ctrlSoundList, FileID);
+}
+void ANAManager::PlayDaoJuAudio(int id) {
+    daoJuPlays.Add(id);
+    Play(daoJuSoundList, id);
 }
 void ANAManager::MirrorBreak() {
     eng::List<int> one;

@@ -26,6 +26,8 @@ public:
     int ctrlPlays = 0;             // control sounds asked for
     int openDoor = 0;              // the door-unlock sound of a ladder pass
     int unlockPlays = 0;           // door-unlock sounds asked for
+    eng::List<int> daoJuSoundList;  // booster sounds: 0 prop in, 2 wild insert end, 3 wind
+    eng::List<int> daoJuPlays;      // the booster sound ids asked for, in order
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
@@ -37,6 +39,7 @@ public:
     void PlayUnlockAudio();
     // Entry i of the add-card sounds, the last one for 4 or more.
     void PlayNativeAddNCardAudio(int i);
+    void PlayDaoJuAudio(int id);
 
     void Awake() override;
     void OnDestroy() override;

@@ -22,6 +22,9 @@ public:
         bgPlaying = true;
     }
     static void PlayAppauseAudio() { ++applauseCount; }
+    static inline int sweeperRotateCount = 0;  // card-sweeper rotation clips started
+    // The card sweeper's rotation clip ("Clips/sweeperRotate"), once.
+    static void PlaySweeperCardRotateAudio() { ++sweeperRotateCount; }
     static inline bool winAudioPlaying = false;
     // Stops the win music.
     static void StopWinAudio() { winAudioPlaying = false; }

@@ -270,7 +270,7 @@ void PlayPanel::WildBtnClick() {
         return;
     if (cards->currentCard && CardCtrl::IsWildCard(*cards->currentCard)) {
         // The open card is wild already: the button pulses and the hint says so.
-        ShowWildTips(2);
+        anim->WildCardBtnAnimFail();
         return;
     }
     flow->WildClickTimes += 1;

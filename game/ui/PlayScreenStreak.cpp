@@ -10,6 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/CardCtrl.h"
@@ -165,6 +168,21 @@ void BuildStreakHud(eng::GameObject* hud, eng::SpriteAtlas& atlas) {
     templates->SetActive(false);
     ObjAnimCtrl* objs = ObjAnimCtrl::GetInstance();
     objs->preMoney = Picture("preMoney", templates.Get(), atlas, kCoin, {0, 0, 0}, eng::Color::White(), 30)->GetGameObject();
+    {
+        // The label's number, in a small world canvas so it draws among the sprites.
+        auto number = eng::GameObject::Create<eng::RectTransform>("text", objs->preMoney.Get());
+        auto canvas = number->AddComponent<eng::Canvas>();
+        canvas->renderMode = eng::RenderMode::World;
+        canvas->sortingOrder = 31;
+        auto rect = number->GetComponent<eng::RectTransform>();
+        rect->SetSizeDelta({140, 56});
+        rect->SetLocalPosition({85, 0, 0});
+        auto text = number->AddComponent<eng::Text>();
+        text->fontSize = 40;
+        text->alignment = eng::TextAnchor::MiddleCenter;
+        text->color = eng::Color::White();
+        text->raycastTarget = false;
+    }
     auto big = Picture("preMoney2", templates.Get(), atlas, kCoin, {0, 0, 0}, eng::Color{1, 1, 1, 0}, 30);
     objs->preMoney2 = big->GetGameObject();
     panel->moneyPool = eng::GameObject::Create("moneyPool", hud);

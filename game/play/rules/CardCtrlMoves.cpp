@@ -208,10 +208,8 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
     }
 
     if (IsWildCard(card) && IsWildCard(open)) {
-        // No wild card lies on a wild card: the card goes back to the wild button.
-        card.GetGameObject()->SetTag("DoubleRandomWildCard");
-        PlayerInfo::GetInstance()->WildCardCount(PlayerInfo::GetInstance()->WildCardCount() + 1);
-        anim->GetCardAnim(&card);
+        // No wild card lies on a wild card: the card hops on to the wild button.
+        anim->GetRandomWildCard(&card);
     } else if (IsAddNCard(card)) {
         if (anim->isAddCardTweening) return false;
         anim->AddNCardAnim(&card);

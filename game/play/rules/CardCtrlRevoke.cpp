@@ -251,7 +251,13 @@ void CardCtrl::RevokeCard(bool isWhiteCard) {
         panel->Flip = panel->FlipStack.empty() ? 0 : panel->FlipStack.top();
     }
     MyGameManager::GetInstance()->CheatValueHandle();
-    if (card->GetGameObject()->Tag() == "SweeperRemoveCard") RevokeCard(true);
+    if (card->GetGameObject()->Tag() == "SweeperRemoveCard") {
+        RevokeCard(true);
+        // A chain lock the sweep blew away comes back with its cards.
+        const auto& locks = LockCtrl::GetInstance()->bigLocksStack;
+        if (!locks.empty() && locks.back() && locks.back()->isSwiperRemove)
+            CardAnimCtrl::GetInstance()->CardSweeperRevokeLockAnim();
+    }
     ++PlayerInfo::GetInstance()->levelFlurry.Undo;
 }
 

@@ -1,6 +1,10 @@
 #include "game/play/rules/PropCtrl.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/math/Random.h"
 #include "engine/time/Clock.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/core/configs.h"
@@ -15,6 +19,7 @@
 #include "game/play/flow/LevelManager.h"
 #include "game/play/map/Level.h"
 #include "game/play/rules/CardCtrl.h"
+#include "game/play/rules/CordLock.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/services/ANAManager.h"
 #include "game/shop/ADPanel.h"
@@ -167,18 +172,79 @@ void PropCtrl::Discount20Min() {
 // They run in the order wild fall, card sweeper, card slot; each starts only
 // when those before it are done, and the last one's end draws the first card.
 
-void PropCtrl::UseWildDaoJu() { ++wildFallUses; }
+void PropCtrl::UseWildDaoJu() {
+    ++wildFallUses;
+    Model* model = Model::GetInstance();
+    CardAnimCtrl::WildPick pick = CardAnimCtrl::GetWildUpCard();
+    eng::List<eng::Ref<Card>> wilds, ups, downs;
+    for (int i = 0; i < pick.cards.Count(); ++i) {
+        eng::Ref<Card> up = pick.cards[i];
+        const int value = pick.values[i];
+        Card* wild = model->GenerateCard(CardType::WildCard, up->listID);
+        wild->rank = 100;
+        wild->suit = 0;
+        wild->SetTokenFactor(TokenFactor::Covered);
+        eng::Ref<Card> under;
+        float rotate = up->rotate;
+        int x = up->x, y = up->y;
+        if (value < 0 && !up->downCardList.Empty()) {
+            under = up->downCardList[eng::Random::Range(0, std::min(-value, up->downCardList.Count()))];
+        } else if (value > 0 && value - 1 < model->tableCard.Count()) {
+            under = model->tableCard[value - 1];
+        }
+        if (under) {
+            if (value < 0) rotate = std::trunc((up->rotate + under->rotate) * 0.5f);
+            x = static_cast<int>(std::trunc((up->x + under->x) * 0.5f));
+            y = static_cast<int>(std::trunc((up->y + under->y) * 0.5f));
+        } else {
+            const eng::Vector2 off = CardAnimCtrl::WildFallOffset(
+                Model::GetABSAngle({0, 0}, {static_cast<float>(up->x), static_cast<float>(up->y)}));
+            x = static_cast<int>(std::trunc(static_cast<float>(up->x) + off.x));
+            y = static_cast<int>(std::trunc(static_cast<float>(up->y) + off.y));
+        }
+        wild->rotate = rotate;
+        wild->x = x;
+        wild->y = y;
+        wild->GetTransform()->SetLocalScale({0, 0, 1});
+        wilds.Add(wild);
+        ups.Add(up);
+        downs.Add(under);
+    }
 
-void PropCtrl::WildFallAfterDeal() {
-    // Stands in for the end of the wild fall's drop until the drop exists.
-    LevelManager* levels = LevelManager::getinstance();
-    levels->isUseDaoJu[1] = false;
-    if (levels->isUseDaoJu[0])
-        UseCardSweeper();
-    else if (levels->isUseDaoJu[2])
-        UseCardSlot();
-    else
-        CardAnimCtrl::GetInstance()->Invoke("FlipFristHandCard", 0.5f);
+    // Each wild card lies in the drawing order just above its under card, or
+    // just below its up card; never between the two cards of a rope.
+    auto tied = [](const eng::Ref<Card>& a, const eng::Ref<Card>& b) {
+        return a && b && a->cordLock && a->cordLock->OtherCard() == b.Get();
+    };
+    CardList& table = model->tableCard;
+    for (int i = 0; i < wilds.Count(); ++i) {
+        eng::Ref<Card> wild = wilds[i];
+        table.Remove(wild);
+        int at;
+        if (downs[i] && table.Contains(downs[i])) {
+            at = table.IndexOf(downs[i]) + 1;
+            while (at < table.Count() && tied(table[at - 1], table[at])) {
+                downs[i] = table[at];
+                ++at;
+            }
+        } else {
+            at = std::max(0, table.IndexOf(ups[i]));
+            while (at > 0 && tied(table[at], table[at - 1])) {
+                --at;
+                ups[i] = table[at];
+            }
+        }
+        table.Insert(at, wild);
+        // A replaced up card may lie in another board list: the wild card follows it.
+        const int list = ups[i]->listID;
+        if (list != wild->listID && list >= 0 && list < model->board.Count() && wild->listID >= 0 &&
+            wild->listID < model->board.Count()) {
+            model->board[wild->listID]->Remove(wild);
+            if (!model->board[list]->Contains(wild)) model->board[list]->Add(wild);
+            wild->listID = list;
+        }
+    }
+    CardAnimCtrl::GetInstance()->InsertWildCardAnim(wilds, ups, downs);
 }
 
 void PropCtrl::UseCardSweeper() {

@@ -2,8 +2,7 @@
 // The boosters: the in-level aids (three or five more stock cards, a wild
 // card played at once), the timer-plus tokens of the map, the harvest
 // speed-up and the ticket discount. The pre-level ones play their effects
-// after the deal and end in the first draw; until their effects exist each
-// hands straight on to the first draw.
+// after the deal, one after the other, and the last ends in the first draw.
 #include <string>
 
 #include "engine/containers/List.h"
@@ -49,13 +48,12 @@ public:
 
     int wildFallUses = 0, cardSweeperUses = 0, cardSlotUses = 0;
 
-    // The wild fall, started at level load; its cards drop after the deal.
+    // The wild fall, started at level load: up to three wild cards are made
+    // under picked table cards and fly in on their own clock; its end goes on
+    // with the chain.
     void UseWildDaoJu();
-    // The end of the deal with only the wild fall chosen: the first draw
-    // follows 0.5 s later, as at the end of its drop.
-    void WildFallAfterDeal();
-    // The card sweeper and the card slot after the deal: the first draw
-    // follows 0.5 s later, as at the end of their effects.
+    // The card sweeper and the card slot after the deal, unless a booster
+    // before them is still pending (whose end starts them).
     void UseCardSweeper();
     void UseCardSlot();
 

@@ -48,18 +48,45 @@ TEST(BoosterChain, EachChoiceStartsAfterTheOnesBeforeAndExactlyOneFirstDrawFollo
         auto props = PropCtrl::GetInstance();
         const int sweeps = props->cardSweeperUses, slots = props->cardSlotUses;
         ASSERT_TRUE(p.Enter(SlotLevel()));
-        double slotShown = -1, gaming = -1, t = 0;
+        double slotShown = -1, gaming = -1, wildDone = -1, sweeperIn = -1, dropDone = -1, t = 0;
         bool pendingAtSlot = false;
-        while (t < 12 && gaming < 0) {
+        auto hasSweeper = [&] {
+            for (const auto& c : p.model->handCardList)
+                if (c && c->type == CardType::SweeperCard) return true;
+            return false;
+        };
+        while (t < 20 && gaming < 0) {
             p.world.Step(kDt);
             t += kDt;
             if (slotShown < 0 && Slot() && Slot()->GetGameObject()->ActiveSelf()) {
                 slotShown = t;
                 pendingAtSlot = p.levels->isUseDaoJu[0] || p.levels->isUseDaoJu[1];
             }
+            if (wildDone < 0 && chosen[1] && !p.levels->isUseDaoJu[1]) wildDone = t;
+            if (sweeperIn < 0 && hasSweeper()) sweeperIn = t;
+            if (dropDone < 0 && chosen[0] && !p.levels->isUseDaoJu[0]) dropDone = t;
             if (p.flow->gameState == GameState::Gaming) gaming = t;
         }
         ASSERT_GT(gaming, 0);
+        // The wild fall runs from level load and ends at 5.3 s; the board's two
+        // cards give two wild cards.
+        int wilds = 0;
+        for (const auto& c : p.model->tableCard)
+            if (c && c->type == CardType::WildCard) ++wilds;
+        EXPECT_EQ(wilds, chosen[1] ? 2 : 0);
+        if (chosen[1]) {
+            EXPECT_NEAR(wildDone, 5.3, 0.05);
+        }
+        if (chosen[0]) {
+            // The sweeper card is made when its drop starts; the drop lasts 4 s.
+            if (chosen[1]) {
+                EXPECT_GE(sweeperIn, wildDone - 1e-9);
+            }
+            EXPECT_NEAR(dropDone - sweeperIn, 4.0, 0.05);
+            if (!chosen[2]) {
+                EXPECT_NEAR(gaming - dropDone, 0.5, 0.05);
+            }
+        }
         p.world.RunFor(1, kDt);
         EXPECT_EQ(props->cardSweeperUses - sweeps, chosen[0] ? 1 : 0);
         EXPECT_EQ(props->cardSlotUses - slots, chosen[2] ? 1 : 0);

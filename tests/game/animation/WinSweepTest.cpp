@@ -2,11 +2,13 @@
 // sweep of the stock with its sounds, stars, coins and clear bonus, the tap to
 // skip, the win screen's stars and the piggy-bank credit.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/time/Clock.h"
@@ -202,6 +204,22 @@ TEST(WinSweep, TheThirdCardsStarsAndTheCoinLabelsAreDrawnOverTheHud) {
     EXPECT_GT(star, hud);
     EXPECT_GT(coin, hud);
     EXPECT_NE(dump.find("PlayScreen/PlayPanel/handCardField/"), std::string::npos);
+    // A label's number draws beside its coin, at the HUD's scale, inside the window.
+    const size_t number = dump.find("/text Text rect=", coin);
+    ASSERT_NE(number, std::string::npos) << dump;
+    const size_t lineEnd = dump.find('\n', number);
+    const std::string line = dump.substr(number, lineEnd - number);
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "/text Text rect=%d,%d,%d,%d", &x, &y, &w, &h), 4) << line;
+    const int width = eng::Screen::Width(), height = eng::Screen::Height();
+    EXPECT_GT(w, 0) << line;
+    EXPECT_LT(w, width / 4) << line;
+    EXPECT_GE(x, 0) << line;
+    EXPECT_LT(x, width) << line;
+    EXPECT_GE(y, 0) << line;
+    EXPECT_LT(y, height) << line;
+    EXPECT_NE(line.find("text=\""), std::string::npos) << line;
+    EXPECT_EQ(line.find("text=\"\""), std::string::npos) << line;
 }
 
 namespace {

@@ -31,13 +31,14 @@ struct C {
     int type;
     int rank = 0, suit = 0;
     std::vector<int> covers = {};
+    int rotation = 0;
 };
 
 inline std::string CardJson(const C& c) {
     std::string covers;
     for (size_t i = 0; i < c.covers.size(); ++i) covers += (i ? "," : "") + std::to_string(c.covers[i]);
     return "{\"id\":" + std::to_string(c.id) + ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
-           ",\"rotation\":0.0,\"rank\":" + std::to_string(c.rank) + ",\"suit\":" + std::to_string(c.suit) +
+           ",\"rotation\":" + std::to_string(c.rotation) + ".0,\"rank\":" + std::to_string(c.rank) + ",\"suit\":" + std::to_string(c.suit) +
            ",\"covers\":[" + covers + "],\"type\":" + std::to_string(c.type) + ",\"faceUp\":" +
            (c.covers.empty() ? "1" : "0") + ",\"lockSuits\":[],\"isLadder\":false}";
 }
