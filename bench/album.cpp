@@ -1,6 +1,7 @@
 // The album's taps that now save at once: a grade-5 pack drawn, recorded and
-// saved, and the save of an album state holding 81 new cards; and a grade-5
-// pack opened on the pack-opening panel, headless, from the tap to the close.
+// saved with its six card views made, and the save of an album state holding
+// 81 new cards; and a grade-5 pack opened on the pack-opening panel, headless,
+// from the tap to the close.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -87,8 +88,12 @@ void GradeFivePackDrawnRecordedSaved(benchmark::State& state) {
     eng::List<game::StampCardData> drawn;
     for (auto _ : state) {
         ctrl->AlbumData().AddPacks(5, 1);
-        ctrl->GeneratePackCards(5, &drawn);
+        auto views = ctrl->GeneratePackCards(5, &drawn);
         benchmark::DoNotOptimize(drawn.Count());
+        state.PauseTiming();
+        for (auto& view : views) eng::Destroy(view);
+        album.world.Step();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
 }
