@@ -1,7 +1,11 @@
 // The album's taps that now save at once: a grade-5 pack drawn, recorded and
-// saved, and the save of an album state holding 81 new cards.
+// saved with its six card views made, and the save of an album state holding
+// 81 new cards; and a grade-5 pack opened on the pack-opening panel, headless,
+// from the tap to the close.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,12 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/test/World.h"
 #include "game/collections/AlbumCtrl.h"
+#include "game/collections/AlbumPackOpenPanel.h"
 #include "game/core/configs.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "tests/game/ui/UiWorld.h"
 #include "tools/bundle/Packer.h"
 
 namespace {
@@ -64,7 +70,9 @@ struct Album {
               R"({"starCenterItemConfigs":[{"starsCost":50,"rewardData":[{"rewardAmount":2000,"rewardType":0}]}]})");
         Write(scratch / "src/bundle.json",
               R"({"name":"album","assets":[{"name":"Config/AlbumConfig.json","type":"text","path":"a.json"},)"
-              R"({"name":"Config/StarCenterSO.json","type":"text","path":"s.json"}]})");
+              R"({"name":"Config/StarCenterSO.json","type":"text","path":"s.json"},)"
+              R"({"name":"Template/StampCard.tpl","type":"template","builder":"Album/StampCard"},)"
+              R"({"name":"UI/AlbumPackOpenPanel.tpl","type":"template","builder":"Album/AlbumPackOpenPanel"}]})");
         bundle::PackFolder((scratch / "src").string(), (scratch / "album.ab").string());
         game::LoadAssetBundle::GetInstance()->albumAB = eng::AssetBundle::LoadFromFile((scratch / "album.ab").string());
         eng::GameObject::Create("AlbumCtrl")->AddComponent<game::AlbumCtrl>();
@@ -80,8 +88,12 @@ void GradeFivePackDrawnRecordedSaved(benchmark::State& state) {
     eng::List<game::StampCardData> drawn;
     for (auto _ : state) {
         ctrl->AlbumData().AddPacks(5, 1);
-        ctrl->GeneratePackCards(5, &drawn);
+        auto views = ctrl->GeneratePackCards(5, &drawn);
         benchmark::DoNotOptimize(drawn.Count());
+        state.PauseTiming();
+        for (auto& view : views) eng::Destroy(view);
+        album.world.Step();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -100,5 +112,43 @@ void SaveAlbumDataOf81NewCards(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(SaveAlbumDataOf81NewCards)->Unit(benchmark::kMicrosecond);
+
+// One grade-5 opening per iteration at 1/60 s frames: frames per second of
+// wall time, and the busiest frame (the collection, with its star flights).
+void GradeFivePackOpenedOnThePanel(benchmark::State& state) {
+    Album album;
+    uitest::UiParts ui = uitest::BuildUi();
+    auto albumButton = eng::GameObject::Create<eng::RectTransform>("albumButton", ui.hub->GetGameObject());
+    ui.hub->albumRect = albumButton;
+    album.world.Step();
+    auto* ctrl = game::AlbumCtrl::Instance();
+    auto panel = ui.ui->GetPanel<game::AlbumPackOpenPanel>();
+    if (!panel) {
+        state.SkipWithError("no pack-opening panel");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double busiest = 0, wall = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        ctrl->AddPacksCount(5, 1);
+        panel->AlbumPackOpen_PANEL_ACTIVE(true);
+        album.world.RunFor(0.5);
+        panel->OnStampPackClick(5);
+        for (int f = 0; f < 60 * 20 && panel->isActivating; ++f) {
+            const auto t0 = Clock::now();
+            album.world.Step();
+            const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+            busiest = std::max(busiest, s);
+            wall += s;
+            ++frames;
+        }
+        if (panel->isActivating) state.SkipWithError("the panel did not close");
+    }
+    state.counters["fps"] = wall > 0 ? static_cast<double>(frames) / wall : 0;
+    state.counters["busiest_ms"] = busiest * 1000;
+    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(GradeFivePackOpenedOnThePanel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -7,6 +7,7 @@
 // win sweep's mini stars and coins, the win screen's stars with the piggy-bank
 // credit, and the map's idle attraction.
 #include <array>
+#include <vector>
 
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
@@ -116,6 +117,9 @@ public:
     void BtnListAnim(int i);
     // The stamp pack pops up at originPos (world) after delay and flies home.
     void CollectStampCardAnim(eng::Transform* stampPack, eng::Vector3 originPos, float delay);
+    // Each star flies from its card to the map's album button (0.5 s, shrinking,
+    // star k from k x 0.15 s) and counts one star into the shown total there.
+    void CollectStampCardStar(const std::vector<eng::Ref<eng::GameObject>>& starObjs);
     // Endless highlights: a half turn every 5 s, and a blink in and out each second.
     void HighLightAnim(eng::Image* image);
     void HighLight2Anim(eng::Image* image);

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/math/Random.h"
 #include "engine/tween/Tweens.h"
+#include "game/collections/AlbumTemplates.h"
 #include "game/collections/AssetUtility.h"
 #include "game/collections/StampCard.h"
 #include "game/core/Common.h"
@@ -289,12 +290,13 @@ eng::List<eng::Ref<eng::GameObject>> AlbumCtrl::GeneratePackCards(int packLevel,
         RecordCard(card);
     }
     Save();
+    AlbumTemplates::Register();
     auto tpl = AssetUtility::LoadAsset<eng::TemplateAsset>("StampCard", AssetUtility::AssetType::Template);
     if (tpl)
         for (auto& card : cards) {
             auto view = eng::Templates::Instantiate(tpl->builder, {}, m_CacheBundle.Get());
             if (!view) continue;
-            if (auto stampCard = view->GetComponent<StampCard>()) stampCard->m_StampCardData = card;
+            if (auto stampCard = view->GetComponent<StampCard>()) stampCard->Init(card);
             views.Add(view);
         }
     if (drawn) *drawn = std::move(cards);
@@ -322,6 +324,24 @@ eng::List<StampCardData> AlbumCtrl::GetStampCardData(const std::string& packName
     return cards;
 }
 
+void AlbumCtrl::CardPlaceAnim(eng::Sequence& sequence, float delay, StampCard& stampCard, eng::Vector3 targetPos) {
+    auto* t = stampCard.GetTransform();
+    stampCard.HideStars();
+    t->SetLocalEulerAngles({0, 0, 30});
+    eng::Ref<StampCard> card(&stampCard);
+    auto flight = eng::Tweens::NewSequence();
+    flight.AppendCallback([card] {
+        if (card) card->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+    });
+    flight.Append(eng::Tweens::Move(t, targetPos, 0.8f).SetEase(eng::Ease::OutQuint));
+    flight.Join(eng::Tweens::Scale(t, 1.f, 0.8f).SetEase(m_StampCardScaleCurve));
+    flight.Join(eng::Tweens::LocalRotate(t, {0, 0, 0}, 0.8f));
+    flight.InsertCallback(0.65f, [card] {
+        if (card) card->ShowStars();
+    });
+    sequence.Insert(delay, flight);
+}
+
 eng::SpritePtr AlbumCtrl::GetStampPackSprite(int packLevel) {
     auto atlas = AlbumAtlas();
     if (!atlas) return {};
@@ -347,8 +367,6 @@ void AlbumCtrl::CheckAlbumFeatureOnStartup() {
     InitializeAlbumFeature();
 }
 
-void AlbumCtrl::CheckMapStampCardValidOnStartup() {}
-
 void AlbumCtrl::CheckStampPackUncollectedOnStartup() {
     bool changed = false;
     for (int grade = 1; grade <= 5; ++grade)
@@ -360,8 +378,6 @@ void AlbumCtrl::CheckStampPackUncollectedOnStartup() {
         }
     if (changed) Save();
 }
-
-void AlbumCtrl::InitializeAlbumFeature() {}
 
 void AlbumCtrl::StartGetStampPackTutorial(int step) { getStampPackTutorialStep = step; }
 

@@ -20,6 +20,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/tween/Sequence.h"
 #include "game/collections/AlbumConfig.h"
 #include "game/collections/AlbumData.h"
 #include "game/collections/StampCardData.h"
@@ -27,6 +28,7 @@
 namespace game {
 
 class PlayerInfo;
+class StampCard;
 
 class AlbumCtrl : public eng::Behaviour {
 public:
@@ -107,9 +109,13 @@ public:
     void CollectNewStampCard(StampCardData& stampCardData);
     // The pack opening of the pack-opening panel: draws, records and saves
     // once, then makes one "Template/StampCard" view per card (when the
-    // template exists). The records are returned beside the views.
+    // template exists), shown not clickable. The records are returned beside the views.
     eng::List<eng::Ref<eng::GameObject>> GeneratePackCards(int packLevel, eng::List<StampCardData>* drawn = nullptr);
     eng::List<StampCardData> GetStampCardData(const std::string& packName);
+    // One card's flight to its place in the pack opening, inserted into the
+    // sequence at `delay`: stars hidden and tilted 30 degrees, from half size
+    // to its place in 0.8 s along the scale curve, upright, stars at 0.65 s.
+    void CardPlaceAnim(eng::Sequence& sequence, float delay, StampCard& stampCard, eng::Vector3 targetPos);
     // The pack icon; null while the album bundle is closed.
     eng::SpritePtr GetStampPackSprite(int packLevel);
     eng::SpritePtr GetStampCardBackground(int level);
@@ -160,11 +166,28 @@ public:
     // Start-up, with the feature enabled: stale map packs dropped, unopened
     // packs opened without display, map packs placed.
     void CheckAlbumFeatureOnStartup();
-    // Drops map packs on levels already passed (the map packs' own code).
+    // Drops map packs on levels below the open-level count (AlbumCtrlMapPacks.cpp).
     void CheckMapStampCardValidOnStartup();
     void CheckStampPackUncollectedOnStartup();
-    // Places the map packs and shows their icons (the map packs' own code).
+    // Places the map packs and shows their icons on the map buttons, then
+    // marks the album initialised.
     static void InitializeAlbumFeature();
+
+    // Map packs (AlbumCtrlMapPacks.cpp).
+    // A grade for a map pack: 1, 2 or 3 at 45, 35 and 20 in a hundred.
+    static int GetRandomMapStampPackLevel();
+    // Places packs until three wait: the first after the open level (on 41
+    // itself when the album just opened), then 4 to 6 levels apart, never on
+    // the level after a harvest level nor on the piggy bank's level.
+    void GenerateMapStampPackLevel();
+    // The first win of a level: its pack is credited and the next one placed.
+    void CollectPackFromLevel(int level);
+    eng::List<int> GetStampPacksLevelList();
+    bool HasMapStampPack();
+    // Replaces every map pack by the levels given, with grades drawn from 1..3.
+    void UpdateMapStampPackLevels(const eng::List<int>& levels);
+    // The guide's tip texts: 2 the lowest map pack, 1 the pass reward; "" otherwise.
+    std::string GetStampPackTips(int index);
 
     // The album state as it is now, to the save file.
     void Save();

@@ -62,6 +62,9 @@ public:
         v(goldBanner);
         v(NoBuyGoldText);
     }
+    // The first pass reward cell of a stamp pack not yet collected, by its
+    // 0-based index; -1 until the pass's reward cells are built.
+    static int GetStampPackNotCollectedIndex() { return -1; }
 };
 
 }  // namespace game

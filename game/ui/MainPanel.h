@@ -29,6 +29,8 @@ public:
     eng::Ref<eng::GameObject> harvestShalou, harvestDoubleImage;
     // The jigsaw entry, shown from level 26 on.
     eng::Ref<eng::GameObject> jigsawRecallBtn;
+    // The album button, where the pack opening's cards and stars land.
+    eng::Ref<eng::GameObject> albumRect;
     // Shows the pass entry; for now it only records it.
     void OpenPass(bool open) { passOpen = open; }
     bool passOpen = false;
@@ -91,6 +93,7 @@ public:
         v(harvestShalou);
         v(harvestDoubleImage);
         v(jigsawRecallBtn);
+        v(albumRect);
         v(levelObjs2);
         v(levelIDObjs);
         v(head);

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/PanelAnimation.h"
+#include "game/collections/AlbumTemplates.h"
 #include "game/collections/JigsawRecall.h"
 #include "game/core/configs.h"
 #include "game/core/content/DownLoadPanel.h"
@@ -148,6 +149,7 @@ eng::Ref<eng::Behaviour> MyUIManager::Create(std::type_index type, const Finder&
     eng::Ref<eng::GameObject> go;
     auto* loader = LoadAssetBundle::GetInstance();
     if (IsAlbumGroup(name)) {
+        AlbumTemplates::Register();
         go = FromBundle(loader->albumAB, name, parent);
     } else if (IsJigsawGroup(name)) {
         go = FromBundle(loader->JigsawRecallMainAB, name, parent);

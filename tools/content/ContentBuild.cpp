@@ -617,10 +617,16 @@ struct Builder {
         }
         atlas("Album", albumSprites, album.albumSprites, st);
         atlas("AlbumCards", cardSprites, album.cardSprites, st);
+        // The panels and views are drawn by the game's builders of these names.
+        std::vector<std::string> names = {"Config/AlbumConfig.json", "Config/StarCenterSO.json", "Atlas/Album.atlas",
+                                          "Atlas/AlbumCards.atlas"};
+        for (auto [name, builder] : {std::pair<std::string, std::string>{"Template/StampCard.tpl", "Album/StampCard"},
+                                     {"UI/AlbumPackOpenPanel.tpl", "Album/AlbumPackOpenPanel"}}) {
+            st.manifest["assets"].push_back({{"name", name}, {"type", "template"}, {"builder", builder}});
+            names.push_back(name);
+        }
         st.Finish();
-        pending.push_back({st.root, out / "served/quillbrook_farm/album.ab",
-                           {"Config/AlbumConfig.json", "Config/StarCenterSO.json", "Atlas/Album.atlas", "Atlas/AlbumCards.atlas"},
-                           "album.ab"});
+        pending.push_back({st.root, out / "served/quillbrook_farm/album.ab", names, "album.ab"});
     }
 
     // ---------- tables ----------

@@ -28,7 +28,7 @@ Color Grey(Color c) {
     return {l, l, l, c.a};
 }
 
-enum class Program { Default, GrayWhite, Flash, Spotlight };
+enum class Program { Default, GrayWhite, Flash, Spotlight, SweepLight };
 }  // namespace
 
 struct SdlRenderer::Impl {
@@ -83,6 +83,7 @@ struct SdlRenderer::Impl {
         if (shader == "GrayWhite") return Program::GrayWhite;
         if (shader == "Flash") return Program::Flash;
         if (shader == "Spotlight") return Program::Spotlight;
+        if (shader == "SweepLight") return Program::SweepLight;
         if (warnedMaterials.insert(shader).second)
             Log::Warning("Material '" + shader + "' is not implemented by the SDL renderer; drawn as the default");
         return Program::Default;
@@ -202,6 +203,30 @@ struct SdlRenderer::Impl {
         SDL_RenderGeometry(renderer, mask, v, 4, idx, 6);
     }
 
+    // A soft, slanted band of light across the item's quad, added to what is
+    // below; _SweepProgress 0 has it just left of the quad, 1 just right.
+    void SweepLight(const DrawItem& item) {
+        const float progress = item.materialData ? item.materialData->GetFloat("_SweepProgress") : 0.f;
+        if (progress <= 0 || progress >= 1) return;
+        constexpr float kHalfWidth = 0.14f, kSlant = 0.2f;
+        const Vector2 bl = item.quad[0], tl = item.quad[1], tr = item.quad[2], br = item.quad[3];
+        const float centre = -kHalfWidth - kSlant + (1 + 2 * kHalfWidth + kSlant) * progress;
+        const Uint8 peak = static_cast<Uint8>(std::clamp(item.color.a, 0.f, 1.f) * 170);
+        SDL_Vertex v[6];
+        const float offsets[3] = {-kHalfWidth, 0, kHalfWidth};
+        for (int k = 0; k < 3; ++k) {
+            const float ub = std::clamp(centre + offsets[k], 0.f, 1.f);
+            const float ut = std::clamp(centre + offsets[k] + kSlant, 0.f, 1.f);
+            const SDL_Color c{255, 255, 255, k == 1 ? peak : Uint8(0)};
+            v[2 * k] = {Flip(bl + (br - bl) * ub), c, {0, 0}};
+            v[2 * k + 1] = {Flip(tl + (tr - tl) * ut), c, {0, 0}};
+        }
+        const int idx[12] = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
+        SDL_RenderGeometry(renderer, nullptr, v, 6, idx, 12);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
     void Capture() {
         auto tex = std::make_shared<Texture2D>(width, height);
         if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, tex->Pixels().data(), width * 4) != 0) {
@@ -299,6 +324,8 @@ void SdlRenderer::Draw(const DrawItem& item) {
         m.text->Draw(item.text, m.height, m.frame, program == Program::GrayWhite);
     } else if (program == Program::Spotlight) {
         m.Spotlight(item);
+    } else if (program == Program::SweepLight) {
+        m.SweepLight(item);
     } else {
         bool grey = program == Program::GrayWhite;
         SDL_Texture* tex = item.texture ? m.textures->Get(item.texture, grey, m.frame) : nullptr;

@@ -1,4 +1,6 @@
 #include "game/play/flow/MyGameManager.h"
+
+#include "game/collections/AlbumCtrl.h"
 #include "game/play/map/Level.h"
 
 #include "engine/core/App.h"
@@ -207,6 +209,8 @@ void MyGameManager::OpennNextLevel(int levelId) {
         progress->firstTry = true;
         progress->levelStarMark[levelId] = 0;
         AdjustManager::Instance()->LevelCompleteEvent(levelId);
+        // A map stamp pack on the won level is credited and the next one placed.
+        if (auto* album = AlbumCtrl::Instance()) album->CollectPackFromLevel(levelId);
     }
     // The album and jigsaw content may now be due.
     if (auto bundles = LoadAssetBundle::GetInstance()) {

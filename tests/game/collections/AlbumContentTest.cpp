@@ -37,7 +37,9 @@ TEST(AlbumContent, TheServedBundleOpensTheAlbum) {
     ASSERT_TRUE(eng::json::FromJson(ss.str(), dict));
     std::set<std::string> keys;
     for (const auto& item : dict.LocalizationItemList) keys.insert(item.key);
-    EXPECT_TRUE(keys.count("奖励已收集"));
+    for (const char* key : {"奖励已收集", "完成", "Open your stamp packs!", "Tap a pack to open it", "Tap to speed up"})
+        EXPECT_TRUE(keys.count(key)) << key;
+    for (const char* sprite : {"星星", "新标", "扫光"}) EXPECT_TRUE(c->AlbumAtlas()->Has(sprite)) << sprite;
 
     for (const auto& pack : packs) {
         EXPECT_TRUE(keys.count(pack.stampName)) << pack.stampName;

@@ -72,7 +72,8 @@ inline void PackAlbum(const fs::path& scratch, const fs::path& out, const std::s
     fs::remove_all(src);
     WriteFile(src / "text/AlbumConfig.json", albumJson);
     WriteFile(src / "text/StarCenterSO.json", starJson);
-    std::string cards, album = R"("卡包图标1","卡包图标2","卡包图标3","卡包图标4","卡包图标5","底框123","底框4","底框5")";
+    std::string cards, album =
+        R"("卡包图标1","卡包图标2","卡包图标3","卡包图标4","卡包图标5","底框123","底框4","底框5","星星","新标","扫光")";
     for (const auto& p : packs) {
         album += ",\"" + p.name + "_thumb\"";
         for (const auto& c : p.cards) cards += std::string(cards.empty() ? "" : ",") + "\"" + c.name + "\"";
@@ -82,7 +83,9 @@ inline void PackAlbum(const fs::path& scratch, const fs::path& out, const std::s
               R"({"name":"Config/AlbumConfig.json","type":"text","path":"text/AlbumConfig.json"},)"
               R"({"name":"Config/StarCenterSO.json","type":"text","path":"text/StarCenterSO.json"},)"
               R"({"name":"Atlas/Album.atlas","type":"atlas","sprites":[)" + album + "]},"
-              R"({"name":"Atlas/AlbumCards.atlas","type":"atlas","sprites":[)" + cards + "]}]}");
+              R"({"name":"Atlas/AlbumCards.atlas","type":"atlas","sprites":[)" + cards + "]},"
+              R"({"name":"Template/StampCard.tpl","type":"template","builder":"Album/StampCard"},)"
+              R"({"name":"UI/AlbumPackOpenPanel.tpl","type":"template","builder":"Album/AlbumPackOpenPanel"}]})");
     auto result = bundle::PackFolder(src.string(), out.string());
     ASSERT_TRUE(result.ok) << result.error;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/test/World.h"
+#include "engine/ui/RectTransform.h"
 #include "game/collections/StampCard.h"
 #include "game/collections/StampCardMask.h"
 #include "game/core/events/EventManager.h"
@@ -134,10 +135,11 @@ TEST_F(EventBus, AfterASceneReloadATappedCardOpensOnlyTheNewOverlayOnce) {
     eng::test::World world;
     eng::SceneManager::Register("album", [] {
         auto overlay = eng::GameObject::Create("StampCardMask");
-        overlay->AddComponent<game::StampCardMask>();
+        overlay->AddComponent<game::StampCardMask>()->m_CardNameText =
+            eng::GameObject::Create<eng::RectTransform>("caption", overlay)->AddComponent<eng::RichText>();
         auto cardObject = eng::GameObject::Create("StampCard");
         auto card = cardObject->AddComponent<game::StampCard>();
-        card->m_CardImg = eng::GameObject::Create("CardImg", cardObject);
+        card->m_CardImg = eng::GameObject::Create<eng::RectTransform>("CardImg", cardObject)->AddComponent<eng::Image>();
         card->m_NewSign = eng::GameObject::Create("NewSign", cardObject);
         card->m_StampCardData.cardName = "card_3";
     });
@@ -157,9 +159,9 @@ TEST_F(EventBus, AfterASceneReloadATappedCardOpensOnlyTheNewOverlayOnce) {
 
     card->StampCardOnClick();
     EXPECT_TRUE(overlay->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(overlay->m_CardNameText, "card_3");
+    EXPECT_EQ(overlay->m_CardNameText->text, "*card_3");  // no caption text for that key
     ASSERT_TRUE(overlay->m_TempStampCardTransform);
     EXPECT_EQ(overlay->m_TempStampCardTransform->Parent(), overlay->GetGameObject());
-    EXPECT_EQ(overlay->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(overlay->GetTransform()->ChildCount(), 2);  // the caption and the one copy
     EXPECT_FALSE(card->m_NewSign->ActiveSelf());
 }
