@@ -98,6 +98,23 @@ TEST(FirstPurchase, TheFlyInGrowsFromTheHudButton) {
     EXPECT_EQ(offer->timerText->text.substr(0, 3), "58:");
 }
 
+TEST(FirstPurchase, AfterTheShopsHandOverTheCloseOpensTheHubUnlessAVideoWasWatched) {
+    for (bool watched : {false, true}) {
+        ShopWorld s;
+        s.SetVideo(true);
+        s.Shop()->isWatchAD = watched;
+        auto offer = s.ui()->GetPanel<FirstPurPanel>();
+        offer->isAfterPurchase = true;
+        offer->ShowFirstPurPanel();
+        s.w.world.RunFor(0.5);
+        offer->CloseBtnClick();
+        s.w.world.RunFor(1.0);
+        const bool hub = s.ui()->IsExist<Multi_FuncPanel>() && Multi_FuncPanel::GetInstance()->isActiving;
+        EXPECT_EQ(hub, !watched);
+        EXPECT_EQ(offer->isAfterPurchase, watched);
+    }
+}
+
 TEST(FirstPurchase, TheStarterPackIsNotTheBuyerFlag) {
     ShopWorld s;
     const int money = s.Player()->Money(), undo = s.Player()->RevokeCount();
