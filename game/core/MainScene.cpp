@@ -13,6 +13,7 @@
 #include "game/animation/InterfaceCtrl.h"
 #include "game/collections/AlbumCtrl.h"
 #include "game/core/Ctrl.h"
+#include "game/shop/IAPLearn.h"
 #include "game/core/GameCamera.h"
 #include "game/core/Jsons.h"
 #include "game/core/Timer.h"
@@ -121,6 +122,8 @@ void MainScene::Awake() {
     Make<AlbumCtrl>("AlbumCtrl");
     Make<MissionManager>("MissionManager")->passAtlas = eng::Ref<eng::SpriteAtlas>(PassTemplates::PassAtlas());
     Make<DayManager>("DayManager");
+    // Purchases the store still holds (paid, never granted) are delivered from here on.
+    IAPLearn::InitStore();
 
     // The top canvas: flying effects above every panel, and the input blocker.
     TopCanvas::Create();

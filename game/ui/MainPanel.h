@@ -53,6 +53,15 @@ public:
     void ChangedFiftyEightySaleBtnStatus(bool active);
     // Whether the sale button is shown.
     bool FiftyEightySaleActive() const { return fiftyEightySaleShown; }
+    // The first-purchase button and its countdown text.
+    eng::Ref<eng::GameObject> firstPurBtn;
+    std::string firstPurTimerText;
+    void ChangedFirstPurBtnStatus(bool active) {
+        firstPurBtnShown = active;
+        if (firstPurBtn) firstPurBtn->SetActive(active);
+    }
+    bool FirstPurBtnActive() const { return firstPurBtnShown; }
+    bool firstPurBtnShown = false;
     // The piggy-bank button; records its state until the button is built.
     bool piggyBankBtnShown = false;
     void ShowPiggyBankBtn(bool show) { piggyBankBtnShown = show; }
@@ -88,6 +97,7 @@ public:
     }
     void VisitRefs(eng::RefVisitor& v) override {
         v(fiftyEightySaleBtn);
+        v(firstPurBtn);
         v(panelSR);
         v(moneyImage);
         v(harvestShalou);

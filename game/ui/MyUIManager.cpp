@@ -21,6 +21,8 @@
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
+#include "game/shop/FirstPurPanel.h"
+#include "engine/core/Time.h"
 #include "game/ui/BoomPanel.h"
 #include "game/ui/FunctionLockedPanel.h"
 #include "game/ui/GetPropPanel.h"
@@ -81,6 +83,13 @@ void MyUIManager::Awake() {
     instance = eng::Ref<MyUIManager>(this);
     Scene_Count = configs::filesConfig.scenes_count;
 }
+
+void MyUIManager::Start() {
+    StartUpWork();
+    FirstPurPanel::FirstPurInit();
+}
+
+void MyUIManager::Update() { FirstPurPanel::FirstPurUpdate(static_cast<float>(eng::Time::DeltaTime())); }
 
 void MyUIManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();

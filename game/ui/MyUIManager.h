@@ -147,7 +147,9 @@ public:
 
     void Awake() override;
     // The start-up work, before any object's first frame builds the launch sequence.
-    void Start() override { StartUpWork(); }
+    void Start() override;
+    // Every frame: the first-purchase countdown.
+    void Update() override;
     void OnDestroy() override;
     void VisitRefs(eng::RefVisitor& v) override {
         v(canvas);

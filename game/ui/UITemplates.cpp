@@ -23,6 +23,7 @@
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
+#include "game/shop/ShopTemplates.h"
 #include "game/ui/BallCardEntrancePanel.h"
 #include "game/ui/BoomPanel.h"
 #include "game/ui/EndPanel.h"
@@ -577,6 +578,7 @@ eng::Templates::Builder Bare(const std::string& name) {
 }  // namespace
 
 void RegisterMissing() {
+    ShopTemplates::Register();
     const std::pair<const char*, eng::Templates::Builder> builders[] = {
         {"MaskPanel", BuildMask},
         {"NoAdsPanel", BuildNoAds},
@@ -596,7 +598,6 @@ void RegisterMissing() {
         {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
         {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
-        {"FiftyEightySalePanel", Bare<FiftyEightySalePanel>("FiftyEightySalePanel")},
         {"WinPanel", BuildWin},
         {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
         {"PiggyBankPanel", Bare<PiggyBankPanel>("PiggyBankPanel")},

@@ -433,6 +433,20 @@ struct Builder {
                     if (std::none_of(entrance.begin(), entrance.end(), [&](const Sprite& b) { return b.name == needed; }))
                         Error(std::string("sprites/entranceAtlas.json lacks the sprite ") + needed);
         }
+        // The UI atlas must list the coin shop's four card pictures, and name the highlight material the shop uses.
+        {
+            std::vector<Sprite> shop;
+            if (ReadInventory(src / "sprites/atlasUI.json", crops, world, shop, result.errors)) {
+                for (const char* needed : {"商店-内容底大蓝", "商店-内容底大黄", "商店-内容数字底蓝", "商店-内容数字底"})
+                    if (std::none_of(shop.begin(), shop.end(), [&](const Sprite& b) { return b.name == needed; }))
+                        Error(std::string("sprites/atlasUI.json lacks the sprite ") + needed);
+                std::string text;
+                ReadText(src / "sprites/atlasUI.json", text);
+                auto inventory = Json::parse(text, nullptr, false);
+                if (!inventory.is_object() || inventory.value("material", "") != "Flash")
+                    Error("sprites/atlasUI.json: the shop's highlight material must be Flash");
+            }
+        }
         // The map screen's atlas must list the level button pictures at their size, and the button's parts.
         if (fs::exists(src / "sprites/atlasmainPanelUI.json")) {
             std::vector<Sprite> map;

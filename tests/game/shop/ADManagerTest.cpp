@@ -3,6 +3,8 @@
 // quitting during a video.
 #include <gtest/gtest.h>
 
+#include "game/core/data/TaskDate.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -258,7 +260,7 @@ TEST(ADManagerCycle, EachKindReachesItsPanelsGrant) {
     auto* ads = BuildAdScene();
     // Panels that pay a grant; the win screen is found on its own.
     const std::vector<std::pair<RewardVideoType, std::string>> grants = {
-        {RewardVideoType::free_coins, "Multi_FuncPanel::WatchAward"},
+        {RewardVideoType::free_coins, ""},  // the two coin videos: their grant raises the watch count
         {RewardVideoType::free_gift, "GiftPanel::GetGiftAfterAD"},
         {RewardVideoType::ticket_discount, "ADPanel::OpenDiscount"},
         {RewardVideoType::multiple_reward, "WinPanel::DoubleMoney"},
@@ -270,7 +272,7 @@ TEST(ADManagerCycle, EachKindReachesItsPanelsGrant) {
         {RewardVideoType::more_pick_btn, "CollectPanel::OneMorePick"},
         {RewardVideoType::download_data, "FaceBookPanel::SureDownLoadData"},
         {RewardVideoType::powerups, "EntrancePanel::RandomRewardByAD"},
-        {RewardVideoType::store_page, "PurchasePanel::WatchAward"},
+        {RewardVideoType::store_page, ""},
         {RewardVideoType::barn, "BarnPanel::GetCoin_AD"},
     };
     auto panels = eng::GameObject::Create("Panels");
@@ -289,9 +291,11 @@ TEST(ADManagerCycle, EachKindReachesItsPanelsGrant) {
     panels->AddComponent<BarnPanel>();
     for (auto& [type, line] : grants) {
         SCOPED_TRACE(line);
+        const int watched = TaskDate::GetInstance()->WatchVideoCount();
         ads->rewardVideoType = type;
         ads->ADFinishCallBack();
-        EXPECT_EQ(CountLog(world, line), 1u);
+        if (line.empty()) EXPECT_EQ(TaskDate::GetInstance()->WatchVideoCount(), watched + 1);
+        else EXPECT_EQ(CountLog(world, line), 1u);
     }
     EXPECT_TRUE(gift->isWatchAD);
 }
