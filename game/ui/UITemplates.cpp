@@ -40,6 +40,8 @@
 #include "game/ui/UseAdd5Panel.h"
 #include "game/ui/WinPanel.h"
 #include "game/ui/WildTipPanel.h"
+#include "game/ui/WaitPanel.h"
+#include "game/ui/WelcomePanel.h"
 #include "engine/ui/Toggle.h"
 #include "game/events/RubyRushAddGemsPanel.h"
 #include "game/events/PiggyBankPanel.h"
@@ -707,6 +709,37 @@ Ref<GameObject> BuildBallCardEntrance(eng::BuildContext& ctx) {
     return root;
 }
 
+// The welcome of a new player: a greeting and the button into level 1.
+Ref<GameObject> BuildWelcome(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "WelcomePanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<WelcomePanel>();
+    panel->welcomePanel = root->GetComponent<eng::PanelAnimation>();
+    panel->prePanel = root;
+    panel->bg = Card(root, {960, 520});
+    Label("title", panel->bg, {0, 170}, {880, 90}, "WELCOME!", 64, kGreen);
+    Label("content", panel->bg, {0, 40}, {880, 140}, "Welcome to the farm! Play cards one higher or lower to clear the board.",
+          38, kInk);
+    panel->btn_ok = TextButton("ok", panel->bg, {0, -160}, {320, 110}, kGreen, "PLAY");
+    return root;
+}
+
+// The end-of-map dialog: its text and the one button its state shows.
+Ref<GameObject> BuildWait(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "WaitPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<WaitPanel>();
+    panel->waitPanel = root->GetComponent<eng::PanelAnimation>();
+    auto card = Card(root, {960, 520});
+    auto star = Box("AllStar", card, {0, 180}, {90, 90}, Color::White());
+    star->sprite = EntranceSprite("star");
+    star->raycastTarget = false;
+    panel->AllStar = star->GetGameObject();
+    panel->content = Label("content", card, {0, 30}, {880, 180}, "完成场景窗口文本", 40, kInk);
+    panel->okBtn = TextButton("okBtn", card, {0, -160}, {320, 110}, kGreen, "OK");
+    panel->moreStarBtn = TextButton("moreStarBtn", card, {0, -160}, {320, 110}, kGreen, "MORE STARS");
+    panel->challengeBtn = TextButton("challengeBtn", card, {0, -160}, {320, 110}, kRed, "CHALLENGE");
+    return root;
+}
+
 // A panel with no look yet: its component on a root with its animation.
 template <class T>
 eng::Templates::Builder Bare(const std::string& name) {
@@ -736,6 +769,8 @@ void RegisterMissing() {
         {"BoomPanel", BuildBoom},
         {"LockLosePanel", BuildLockLose},
         {"WildTipPanel", BuildWildTip},
+        {"WelcomePanel", BuildWelcome},
+        {"WaitPanel", BuildWait},
         {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
         {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
         {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
