@@ -7,6 +7,7 @@ namespace game {
 
 class Basket : public eng::Behaviour {
 public:
+    int startLevelIndex = 0;  // the basket's first level
     int endLevelIndex = 0;  // the basket's last level
     bool isInit = false;    // set up
     bool isPicking = false; // being picked

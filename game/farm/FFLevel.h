@@ -2,6 +2,7 @@
 // One fertile-field level button.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/invoke/Methods.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ public:
     void StarMark() { eng::Log::Info("FFLevel::StarMark"); }
     // The stars fly onto the button; only logs until the field map is built.
     void GetStarAnim() { eng::Log::Info("FFLevel::GetStarAnim"); }
+    // Target of "LoadLevel": opens the entry dialog on this level; only logs until the field map is built.
+    void LoadLevel() { eng::Log::Info("FFLevel::LoadLevel"); }
+    static void Declare(eng::Methods<FFLevel> m) { m.Call("LoadLevel", &FFLevel::LoadLevel); }
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/farm/FFLevel.h"
+#include "game/farm/FFTip.h"
+#include "engine/containers/List.h"
 
 namespace game {
 
@@ -20,6 +22,8 @@ public:
     eng::Ref<FFLevel> currentFFLevel;
     // The fertile-field level's challenge was met.
     bool isChallengeComplete = false;
+    // The running challenge's targets.
+    eng::List<eng::Ref<FFTip>> challengeTipsList;
     // The board was cleared without meeting the challenge.
     bool isNoFinishChallengeWin = false;
     // A fertile-field level is being entered (cleared when the entry dialog hides).

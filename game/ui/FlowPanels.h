@@ -1,6 +1,6 @@
 #pragma once
 // Panels the game flow opens or asks, with the members the flow uses so far:
-// the dim layer, the tutorial tips, the wild-card tip,
+// the dim layer, the tutorial tips,
 // the gift after repeated losses and the end-of-level booster-pack offer.
 // Their screens come with the UI; these hold the state the flow reads.
 #include <array>
@@ -17,14 +17,9 @@
 #include "game/ui/DaoJu.h"
 #include "game/ui/EntrancePanel.h"
 #include "game/ui/TipsPanel.h"
+#include "game/ui/WildTipPanel.h"
 
 namespace game {
-
-// The wild-card tip of the HUD.
-class WildTipPanel {
-public:
-    static inline bool tipShow = false;
-};
 
 // The end-of-level booster-pack offer.
 class EndPropBuyPanel : public eng::Behaviour {

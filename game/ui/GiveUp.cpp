@@ -112,9 +112,15 @@ void UseAdd5Panel::CloseBtnClick() {
 void UseAdd5Panel::UpdateAdd5Count(int count) {
     add5CountText = std::to_string(count);
     countShown = count != 0;
+    if (countUI) countUI->text = add5CountText;
+    if (countGroup) countGroup->SetActive(countShown);
+    if (priceGroup) priceGroup->SetActive(!countShown);
 }
 
-void UseAdd5Panel::UpdateAdd5Price(int price) { add5PriceText = Model::numberHandle(std::to_string(price)); }
+void UseAdd5Panel::UpdateAdd5Price(int price) {
+    add5PriceText = Model::numberHandle(std::to_string(price));
+    if (priceUI) priceUI->text = add5PriceText;
+}
 
 void GetPropPanel::GETPROP_PANEL_ACTIVE(bool b) {
     isActiving = b;

@@ -35,6 +35,8 @@ public:
     void TipsOFF(bool handled);
     // Hides the tip pointing at a card.
     void TipsCardOFF() {}
+    // Destroys the tutorial's highlight frames around cards, if any.
+    void ClearTipsFrame() {}
     // Target of "WildCardTips": points at the wild button when nothing fits.
     void WildCardTips() { ++wildCardTipsCount; }
     // A first-time tip by name ("TipsON", "BallLevelTips", ...).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "engine/app/Screen.h"
 #include "engine/core/Templates.h"
@@ -40,6 +41,10 @@
 #include "game/ui/SetPanel.h"
 #include "game/ui/UseAdd5Panel.h"
 #include "game/ui/WinPanel.h"
+#include "game/ui/WildTipPanel.h"
+#include "game/ui/WaitPanel.h"
+#include "game/ui/WelcomePanel.h"
+#include "engine/ui/Toggle.h"
 #include "game/events/RubyRushAddGemsPanel.h"
 #include "game/events/PiggyBankPanel.h"
 
@@ -523,32 +528,173 @@ Ref<GameObject> BuildEnd(eng::BuildContext& ctx) {
     return root;
 }
 
-// The lose screen of a map level: the coins collected, the level-complete coins and the total.
+// A line of the coin block: its label and its value.
+Ref<eng::Text> CoinRow(const Ref<GameObject>& parent, const std::string& name, const std::string& key, float y,
+                       Ref<GameObject>* row) {
+    auto line = Rect("row-" + name, parent, {0, y}, {1000, 70});
+    if (row) *row = line;
+    Label("label", line, {-200, 0}, {420, 70}, key, 44, kInk);
+    auto value = Rect("value", line, {250, 0}, {360, 70})->AddComponent<eng::Text>();
+    value->fontSize = 48;
+    value->color = kInk;
+    value->alignment = eng::TextAnchor::MiddleCenter;
+    value->raycastTarget = false;
+    value->text = "0";
+    return value;
+}
+
+// The lose screen: the coins collected, the level-complete coins and the
+// total; in a fertile field also the challenge coins or the targets it lacked.
 Ref<GameObject> BuildLose(eng::BuildContext& ctx) {
     auto root = Root(ctx, "LosePanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
     auto panel = root->AddComponent<LosePanel>();
     panel->losePanel = root->GetComponent<eng::PanelAnimation>();
     Bind(root, "OutAnimComplete", "onHideFinished");
-    auto card = Card(root, {1158, 800});
-    Label("title", card, {0, 300}, {1000, 100}, "LEVEL FAILED", 72, kRed);
-    auto row = [&](const char* key, float y) {
-        Label(std::string("label-") + key, card, {-200, y}, {420, 70}, key, 44, kInk);
-        auto value = Rect(std::string("value-") + key, card, {250, y}, {360, 70})->AddComponent<eng::Text>();
-        value->fontSize = 48;
-        value->color = kInk;
-        value->alignment = eng::TextAnchor::MiddleCenter;
-        value->raycastTarget = false;
-        value->text = "0";
-        return value;
-    };
-    panel->ccUI = row("Collected", 150);
-    panel->lcUI = row("Level complete", 50);
-    panel->sumUI = row("Total", -60);
-    Label("tryAgain", card, {0, -170}, {800, 70}, "Try again!", 44, kGreen);
-    auto replay = TextButton("replay", card, {220, -300}, {320, 110}, kGreen, "REPLAY");
+    // The frame is the background's own colour showing round its paper.
+    auto frame = Box("bg", root, {}, {1158, 800}, kFrame);
+    panel->bg = frame->GetGameObject();
+    panel->bgRt = RectOf(panel->bg);
+    auto paper = Box("paper", panel->bg, {}, {}, kPaper);
+    Stretch(paper->GetGameObject());
+    RectOf(paper->GetGameObject())->SetOffsetMin({8, 8});
+    RectOf(paper->GetGameObject())->SetOffsetMax({-8, -8});
+    auto card = paper->GetGameObject();
+    Label("title", card, {0, 320}, {1000, 100}, "LEVEL FAILED", 72, kRed);
+    // The fertile-field block: the verdict, the targets or the cleared text, and the strike line.
+    panel->fertileFieldObj = Rect("fertileField", card, {0, 200}, {1000, 140});
+    panel->noFinishText = Label("noFinishText", panel->fertileFieldObj, {0, 40}, {1000, 60}, "FertileField挑战未完成", 38, kInk);
+    panel->tipsContainer = Rect("tipsContainer", panel->fertileFieldObj, {0, -30}, {1000, 100});
+    panel->clearText = Label("clearText", panel->fertileFieldObj, {0, -30}, {800, 70}, "Challenge cleared!", 44, kGreen)
+                           ->GetGameObject();
+    panel->line = RectOf(Box("line", panel->fertileFieldObj, {0, -30}, {500, 24}, {0.8f, 0.3f, 0.22f, 0.6f})
+                             ->GetGameObject());
+    panel->fertileFieldObj->SetActive(false);
+    // The coin block hangs from the top of the background.
+    auto info = Rect("winInfo", card, {0, -369}, {1000, 300});
+    panel->winInfo = RectOf(info);
+    panel->winInfo->SetAnchors({0.5f, 1}, {0.5f, 1});
+    panel->winInfo->SetAnchoredPosition({0, -369});
+    panel->ccUI = CoinRow(info, "Collected", "Collected", 110, nullptr);
+    panel->lcUI = CoinRow(info, "Level complete", "Level complete", 30, &panel->lcRow);
+    panel->challengeUI = CoinRow(info, "Challenge", "Challenge Complete", -50, &panel->challengeRow);
+    panel->sumUI = CoinRow(info, "Total", "Total", -130, nullptr);
+    auto x2 = Rect("cheng2", card, {420, -60}, {110, 70});
+    auto x2Text = x2->AddComponent<eng::Text>();
+    x2Text->text = "x2";
+    x2Text->fontSize = 52;
+    x2Text->color = kRed;
+    x2Text->alignment = eng::TextAnchor::MiddleCenter;
+    x2Text->raycastTarget = false;
+    panel->cheng2 = RectOf(x2);
+    panel->cheng2->SetLocalScale({0, 0, 0});
+    panel->text_tryAgain = Label("tryAgain", card, {0, -200}, {800, 70}, "Try again!", 44, kGreen)->GetGameObject();
+    auto replay = TextButton("replay", card, {220, -310}, {320, 110}, kGreen, "REPLAY");
     Bind(replay->GetGameObject(), "ReplayBtnBtnClick");
-    auto toMap = TextButton("toMap", card, {-220, -300}, {320, 110}, kFrame, "MAP");
+    auto toMap = TextButton("toMap", card, {-220, -310}, {320, 110}, kFrame, "MAP");
     Bind(toMap->GetGameObject(), "ToMapBtnClick");
+    return root;
+}
+
+// A loss notice: why the level was lost and the one button to the lose screen.
+template <class T>
+Ref<GameObject> BuildNotice(eng::BuildContext& ctx, const std::string& name, const std::string& key,
+                            const std::string& hideEnd) {
+    auto root = Root(ctx, name, kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    root->AddComponent<T>();
+    Bind(root, hideEnd, "onHideFinished");
+    auto card = Card(root, {900, 420});
+    Label("title", card, {0, 120}, {820, 80}, "LEVEL FAILED", 56, kRed);
+    Label("content", card, {0, 20}, {820, 100}, key, 42, kInk);
+    auto end = TextButton("endGame", card, {0, -130}, {360, 100}, kGreen, "END GAME");
+    Bind(end->GetGameObject(), "End_GameBtnClick");
+    return root;
+}
+
+Ref<GameObject> BuildLockLose(eng::BuildContext& ctx) {
+    return BuildNotice<LockLosePanel>(ctx, "LockLosePanel", "The chain lock can no longer be opened.",
+                                      "OutPanelAnimComplete");
+}
+
+Ref<GameObject> BuildBoom(eng::BuildContext& ctx) {
+    return BuildNotice<BoomPanel>(ctx, "BoomPanel", "A bomb went off!", "OutAnimComplete");
+}
+
+// The +5 offer: the owned packs or the price, continue and close.
+Ref<GameObject> BuildUseAdd5(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "UseAdd5Panel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<UseAdd5Panel>();
+    panel->uiElement = root->GetComponent<eng::PanelAnimation>();
+    auto card = Card(root, {900, 520});
+    Label("title", card, {0, 180}, {820, 80}, "Five more cards?", 56, kInk);
+    Label("content", card, {0, 80}, {820, 90}, "Keep playing with 5 more cards!", 40, kInk);
+    auto value = [&](const char* name, const std::string& icon) {
+        auto group = Rect(name, card, {0, -20}, {400, 80});
+        auto image = Box("icon", group, {-80, 0}, {72, 72}, icon.empty() ? kGreen : Color::White());
+        if (!icon.empty()) image->sprite = EntranceSprite(icon);
+        image->raycastTarget = false;
+        auto text = Rect("value", group, {60, 0}, {200, 80})->AddComponent<eng::Text>();
+        text->fontSize = 48;
+        text->color = kInk;
+        text->alignment = eng::TextAnchor::MiddleCenter;
+        text->raycastTarget = false;
+        return std::pair{group, text};
+    };
+    std::tie(panel->countGroup, panel->countUI) = value("count", "");
+    std::tie(panel->priceGroup, panel->priceUI) = value("price", "coin");
+    auto go = TextButton("continue", card, {0, -160}, {360, 100}, kGreen, "CONTINUE");
+    Bind(go->GetGameObject(), "ContinueBtnClick");
+    auto close = CloseButton(card, {-20, -20});
+    RectOf(close->GetGameObject())->SetAnchors({1, 1}, {1, 1});
+    Bind(close->GetGameObject(), "CloseBtnClick");
+    return root;
+}
+
+// The wild-card suggestion: the quest's six suit slots, the wild cards owned
+// or their price, use, close and the do-not-suggest toggle.
+Ref<GameObject> BuildWildTip(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "WildTipPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<WildTipPanel>();
+    panel->uiElement = root->GetComponent<eng::PanelAnimation>();
+    auto card = Card(root, {1000, 620});
+    panel->StreakQuesrtext = Label("StreakQuesrtext", card, {0, 240}, {900, 80}, "STREAK QUEST", 56, kInk);
+    Label("content", card, {0, 160}, {900, 70}, "Use a wild card to finish the quest!", 38, kInk);
+    for (int i = 0; i < WildTipPanel::kSlots; ++i) {
+        const float x = -375.f + 150.f * static_cast<float>(i);
+        auto slot = Rect("hit" + std::to_string(i), card, {x, 40}, {120, 120});
+        panel->hitGos[static_cast<size_t>(i)] = slot;
+        Box("slotBg", slot, {}, {120, 120}, {0.85f, 0.78f, 0.62f, 1})->raycastTarget = false;
+        auto suit = Box("suit", slot, {}, {90, 90}, Color::White());
+        suit->raycastTarget = false;
+        panel->hitSuitIms[static_cast<size_t>(i)] = suit;
+        auto marker = Rect("marker", slot, {40, -40}, {44, 44});
+        auto check = Box("check", marker, {}, {44, 44}, kGreen);
+        check->raycastTarget = false;
+        panel->hitCgs[static_cast<size_t>(i)] = marker->AddComponent<eng::CanvasGroup>();
+    }
+    auto value = [&](const char* name, const std::string& icon) {
+        auto group = Rect(name, card, {0, -80}, {400, 80});
+        auto image = Box("icon", group, {-80, 0}, {72, 72}, icon.empty() ? kGreen : Color::White());
+        if (!icon.empty()) image->sprite = EntranceSprite(icon);
+        image->raycastTarget = false;
+        auto text = Rect("value", group, {60, 0}, {200, 80})->AddComponent<eng::Text>();
+        text->fontSize = 48;
+        text->color = kInk;
+        text->alignment = eng::TextAnchor::MiddleCenter;
+        text->raycastTarget = false;
+        return std::pair{group, text};
+    };
+    std::tie(panel->countGroup, panel->countText) = value("count", "");
+    std::tie(panel->coinGroup, panel->coinText) = value("coin", "coin");
+    panel->useBtn = TextButton("use", card, {0, -190}, {320, 100}, kGreen, "USE");
+    Bind(panel->useBtn->GetGameObject(), "UseWild");
+    panel->closeBtn = CloseButton(card, {-20, -20});
+    RectOf(panel->closeBtn->GetGameObject())->SetAnchors({1, 1}, {1, 1});
+    Bind(panel->closeBtn->GetGameObject(), "CloseBtnClick");
+    auto toggleBox = Box("toggle", card, {-300, -270}, {48, 48}, Color::White());
+    panel->toggle = toggleBox->GetGameObject()->AddComponent<eng::Toggle>();
+    panel->toggle->targetGraphic = toggleBox;
+    panel->toggle->SetIsOnWithoutNotify(false);
+    Label("toggleText", card, {20, -270}, {560, 60}, "Don't suggest again", 34, kInk);
     return root;
 }
 
@@ -562,6 +708,37 @@ Ref<GameObject> BuildBallCardEntrance(eng::BuildContext& ctx) {
     panel->tipIm = panel->ballRt->AddComponent<eng::Image>();
     panel->tipIm->sprite = EntranceSprite("ball");
     panel->tipIm->raycastTarget = false;
+    return root;
+}
+
+// The welcome of a new player: a greeting and the button into level 1.
+Ref<GameObject> BuildWelcome(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "WelcomePanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<WelcomePanel>();
+    panel->welcomePanel = root->GetComponent<eng::PanelAnimation>();
+    panel->prePanel = root;
+    panel->bg = Card(root, {960, 520});
+    Label("title", panel->bg, {0, 170}, {880, 90}, "WELCOME!", 64, kGreen);
+    Label("content", panel->bg, {0, 40}, {880, 140}, "Welcome to the farm! Play cards one higher or lower to clear the board.",
+          38, kInk);
+    panel->btn_ok = TextButton("ok", panel->bg, {0, -160}, {320, 110}, kGreen, "PLAY");
+    return root;
+}
+
+// The end-of-map dialog: its text and the one button its state shows.
+Ref<GameObject> BuildWait(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "WaitPanel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
+    auto panel = root->AddComponent<WaitPanel>();
+    panel->waitPanel = root->GetComponent<eng::PanelAnimation>();
+    auto card = Card(root, {960, 520});
+    auto star = Box("AllStar", card, {0, 180}, {90, 90}, Color::White());
+    star->sprite = EntranceSprite("star");
+    star->raycastTarget = false;
+    panel->AllStar = star->GetGameObject();
+    panel->content = Label("content", card, {0, 30}, {880, 180}, "完成场景窗口文本", 40, kInk);
+    panel->okBtn = TextButton("okBtn", card, {0, -160}, {320, 110}, kGreen, "OK");
+    panel->moreStarBtn = TextButton("moreStarBtn", card, {0, -160}, {320, 110}, kGreen, "MORE STARS");
+    panel->challengeBtn = TextButton("challengeBtn", card, {0, -160}, {320, 110}, kRed, "CHALLENGE");
     return root;
 }
 
@@ -591,9 +768,12 @@ void RegisterMissing() {
         {"LosePanel", BuildLose},
         {"BallCardEntrancePanel", BuildBallCardEntrance},
         {"SetPanel", Bare<SetPanel>("SetPanel")},
-        {"UseAdd5Panel", Bare<UseAdd5Panel>("UseAdd5Panel")},
-        {"BoomPanel", Bare<BoomPanel>("BoomPanel")},
-        {"LockLosePanel", Bare<LockLosePanel>("LockLosePanel")},
+        {"UseAdd5Panel", BuildUseAdd5},
+        {"BoomPanel", BuildBoom},
+        {"LockLosePanel", BuildLockLose},
+        {"WildTipPanel", BuildWildTip},
+        {"WelcomePanel", BuildWelcome},
+        {"WaitPanel", BuildWait},
         {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
         {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
         {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},

@@ -2,7 +2,9 @@
 // The five-more-cards dialog (panel ID 54).
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/PanelAnimation.h"
+#include "engine/ui/Text.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -18,6 +20,8 @@ public:
     bool isActiving = false;
     bool countShown = false;       // the owned-count group shows (else the price)
     std::string add5PriceText;     // the +5 price as shown
+    eng::Ref<eng::GameObject> countGroup, priceGroup;
+    eng::Ref<eng::Text> countUI, priceUI;
 
     // Shows the owned stock of +5 packs, or the price when none is owned.
     void UpdateAdd5Count(int count);
@@ -34,7 +38,16 @@ public:
     // The end of a level: the per-level counter starts again.
     void RefreshTimes() { showTimesInOneLevel = 0; }
 
-    void VisitRefs(eng::RefVisitor& v) override { v(uiElement); }
+    void Awake() override {
+        if (!uiElement) uiElement = GetComponent<eng::PanelAnimation>();
+    }
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(uiElement);
+        v(countGroup);
+        v(priceGroup);
+        v(countUI);
+        v(priceUI);
+    }
 };
 
 }  // namespace game

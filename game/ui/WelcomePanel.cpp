@@ -1,8 +1,13 @@
 #include "game/ui/WelcomePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/data/TaskDate.h"
-#include "game/ui/MainPanel.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/play/rules/StreakBonus.h"
+#include "game/ui/EntrancePanel.h"
+#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
+#include "game/ui/MaskPanel.h"
 #include "game/ui/MyUIManager.h"
 
 namespace game {
@@ -14,14 +19,34 @@ MainPanel* Hub() {
     auto ui = MyUIManager::GetInstance();
     return ui ? ui->mainPanel.Get() : nullptr;
 }
+
+void Mask(bool on) {
+    if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(on);
+}
 }  // namespace
 
 WelcomePanel* WelcomePanel::GetInstance() {
+    if (instance) return instance.Get();
+    if (auto made = MyUIManager::GetInstance()->GetPanel<WelcomePanel>()) return made.Get();
     if (!instance) instance = eng::GameObject::Create("WelcomePanel")->AddComponent<WelcomePanel>();
     return instance.Get();
 }
 
-void WelcomePanel::Awake() { instance = this; }
+void WelcomePanel::Awake() {
+    instance = this;
+    if (!welcomePanel) welcomePanel = GetComponent<eng::PanelAnimation>();
+    // Made is shown: a new player meets the welcome once.
+    TaskDate::GetInstance()->IsWelcome(true);
+}
+
+void WelcomePanel::Start() {
+    if (bound || !btn_ok) return;
+    bound = true;
+    eng::Ref<WelcomePanel> self(this);
+    btn_ok->onClick.Add([self] {
+        if (self) self->BtnClick();
+    });
+}
 
 void WelcomePanel::OnDestroy() {
     if (instance == this) instance.Reset();
@@ -30,16 +55,37 @@ void WelcomePanel::OnDestroy() {
 void WelcomePanel::ShowWelcomePanel() {
     WELCOME_PANEL_ACTIVE(true);
     if (MainPanel* hub = Hub()) hub->OnSelecting();
-    // No dialog to read yet: it closes at once.
-    WELCOME_PANEL_ACTIVE(false);
 }
 
 void WelcomePanel::WELCOME_PANEL_ACTIVE(bool show) {
-    isActiving = show;
-    // Shown once is enough: the flag is saved as the dialog opens.
+    setPanelActive(welcomePanel, show, panelID);
+    Mask(show);
+    if (show) {
+        isActiving = true;
+        return;
+    }
     TaskDate::GetInstance()->IsWelcome(true);
-    if (show) return;
+    isActiving = false;
     if (MainPanel* hub = Hub()) hub->MainPanelInteractable(true);
 }
+
+void WelcomePanel::BtnClick() {
+    if (!isActiving) return;
+    // The entry dialog prices its level when it opens; started from here it
+    // has not, so the ticket of the current level is priced first.
+    LevelManager* levels = LevelManager::getinstance();
+    if (levels->streakBonus) levels->streakBonus->TicketPriceJudge(levels->currentLevel);
+    EntrancePanel::GetInstance()->OKBtnClick();
+    WELCOME_PANEL_ACTIVE(false);
+}
+
+void WelcomePanel::BtnAnim() {
+    if (!btn_ok || pulse.IsActive()) return;
+    pulse = eng::Tweens::Scale(btn_ok->GetGameObject()->GetTransform(), 1.1f, 1.f)
+                .SetEase(eng::Ease::Linear)
+                .SetLoops(-1, eng::LoopType::Yoyo);
+}
+
+void WelcomePanel::DestoryPanel() { eng::Destroy(GetGameObject()); }
 
 }  // namespace game

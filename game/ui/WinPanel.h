@@ -101,7 +101,7 @@ public:
     void EndAni();
     // The stepped count-up: 20 steps of (end - start) / 20 every 0.03 s from
     // result, then end exactly.
-    eng::Routine StartNumberAnim(eng::Ref<eng::Text> text, int startNum, int endNum, int result);
+    static eng::Routine StartNumberAnim(eng::Ref<eng::Text> text, int startNum, int endNum, int result);
 
     // ---- x2 ----
     void WatchADBtnClick();

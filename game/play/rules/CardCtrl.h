@@ -51,6 +51,8 @@ public:
     Card* GetRemoveFieldLastCard() const;
     Card* GetRemoveFieldLastNotWildCard() const;
     void NotifyAllCardsIsHide();
+    // Re-arms the wild-card hint: it shows 3 s after a move that leaves nothing to play.
+    void CheckWildCardTips();
     // The record of a card; the card from a record ("RandomCardType" too); a card from another ("RandomCardType" kept).
     static TempStackCard CopyCard(const Card& card);
     static void CopyCard(Card& card, const TempStackCard& record);
@@ -103,6 +105,8 @@ private:
     bool TapGatesPass(Card& card) const;
     // The steps every accepted move ends with; pair marks a rope partner.
     void CommonTail(Card& card, bool pair);
+    // A draw that the wild-card suggestion stops: the suggestion opens instead.
+    bool OpenWildSuggestion();
     std::vector<TempStackCard> result;
 
     static eng::Ref<CardCtrl> instance;

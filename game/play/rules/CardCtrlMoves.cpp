@@ -33,6 +33,9 @@
 #include "game/ui/SetPanel.h"
 #include "game/ui/LockLosePanel.h"
 #include "game/ui/MyUIManager.h"
+#include "game/ui/TipsPanel.h"
+#include "game/ui/WildTipPanel.h"
+#include "game/farm/FertileFieldCtrl.h"
 
 namespace game {
 
@@ -138,6 +141,8 @@ bool CardCtrl::RemoveCard(Card* cardPtr, bool isWhiteCard) {
                 CommonTail(card, false);
                 return true;
             }
+            if (OpenWildSuggestion()) return false;
+            WildTipPanel::tipShow = false;
             anim->FlopCardAnim(&card);
             if (StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get()) streak->DrawEndsGroup();
             if (card.type != CardType::SweeperCard) anim->CanRemoveCardAnim();
@@ -289,6 +294,7 @@ void CardCtrl::CommonTail(Card& card, bool pair) {
     }
     if (card.GetGameObject()->Tag() != "DoubleRandomWildCard") card.GetGameObject()->SetTag("RemoveCard");
     panel->ShowRevokeBtn();
+    CheckWildCardTips();
     if (LevelManager::getinstance()->levelModel == LevelModel::Ladder && card.listID >= 0 &&
         card.listID < model.board.Count()) {
         model.board[card.listID]->Remove(keep);
@@ -397,6 +403,27 @@ Card* CardCtrl::GetRemoveFieldLastNotWildCard() const {
         if (c && !IsWildCard(*c)) return c.Get();
     }
     return nullptr;
+}
+
+void CardCtrl::CheckWildCardTips() {
+    TipsPanel* tips = TipsPanel::GetInstance();
+    tips->CancelInvoke("WildCardTips");
+    M().CheckCanRemoveCard(currentCard.Get(), false);
+    if (CardAnimCtrl::GetInstance()->CanRemoveCardList.Empty()) tips->Invoke("WildCardTips", 3.f);
+}
+
+bool CardCtrl::OpenWildSuggestion() {
+    StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get();
+    MyGameManager* flow = MyGameManager::GetInstance();
+    if (!streak || (flow->isFertileFieldMode && !FertileFieldCtrl::GetInstance()->isChallengeComplete)) return false;
+    const bool wildAward = streak->curAwardType == AwardType::WildCard || streak->curAwardType == AwardType::HandCard;
+    if (!wildAward || streak->currentHitsIndex <= 1 || !streak->SameSuit() || WildTipPanel::tipShow ||
+        !streak->canShowWildTip || streak->wildTipNotUse >= 1 || !PlayerInfo::GetInstance()->ShowWildTip())
+        return false;
+    const auto chain = flow->IsSameSuitList(streak->HITSUM - streak->currentHitsIndex, streak->FirstSuit());
+    if (!chain || chain->empty()) return false;
+    MyUIManager::GetInstance()->GetPanel<WildTipPanel>()->PANEL_ACTIVE_Show(*chain);
+    return true;
 }
 
 void CardCtrl::NotifyAllCardsIsHide() {

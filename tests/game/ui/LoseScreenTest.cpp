@@ -38,6 +38,14 @@ void Shoot(uitest::UiWorld& w, const std::string& name) {
 #endif
 }
 
+// No picture the screen draws is missing: no warning names a sprite.
+void ExpectCleanLog(const uitest::UiWorld& w) {
+    for (const auto& line : w.world.Logs())
+        if (line.level != eng::LogLevel::Info) {
+            EXPECT_EQ(line.text.find("prite"), std::string::npos) << line.text;
+        }
+}
+
 void MapCamera() {
     auto cameraGo = eng::GameObject::Create("Main Camera");
     cameraGo->SetTag("MainCamera");
@@ -58,6 +66,7 @@ TEST(LoseScreenPicture, AMapLossShowsItsCoinsAndButtons) {
     const std::string dump = w.world.Render().Dump();
     for (const char* shown : {"LEVEL FAILED", "Collected", "1,340", "Level complete", "Total", "REPLAY", "MAP"})
         EXPECT_NE(dump.find(shown), std::string::npos) << shown << " is not drawn";
+    ExpectCleanLog(w);
     Shoot(w, "lose-map");
 }
 
@@ -70,5 +79,6 @@ TEST(LoseScreenPicture, TheQuitDialogOverALevelAsksToLeaveIt) {
     const std::string dump = w.world.Render().Dump();
     for (const char* shown : {"Leave level?", "Do you really want to leave this level?", "YES", "NO"})
         EXPECT_NE(dump.find(shown), std::string::npos) << shown << " is not drawn";
+    ExpectCleanLog(w);
     Shoot(w, "quit-level");
 }

@@ -3,6 +3,8 @@
 // path into a level and the map stars after a win.
 #include <gtest/gtest.h>
 
+#include "game/ui/WelcomePanel.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,8 +73,10 @@ protected:
         layout = game::InterfaceCtrl::GetInstance();
         hub = game::MyUIManager::GetInstance()->mainPanel.Get();
         ASSERT_EQ(levels->levels.size(), 48u);
-        // The new player's welcome comes and gives the map back.
+        // The new player's welcome comes; closing it gives the map back.
         world.RunFor(1.1);
+        game::WelcomePanel::GetInstance()->WELCOME_PANEL_ACTIVE(false);
+        world.RunFor(1);
         // The save: levels 1-24 won at 1 to 3 stars, 25 open, the rest locked; last played 24.
         auto& marks = game::LevelDate::GetInstance()->levelStarMark;
         for (int i = 0; i < marks.Count(); ++i) marks[i] = i < 24 ? 1 + i % 3 : i == 24 ? 0 : -1;

@@ -2,6 +2,8 @@
 // ends, the background tiles and the 1 s scrolls to a level.
 #include <gtest/gtest.h>
 
+#include "game/ui/WelcomePanel.h"
+
 #include <string>
 
 #include "engine/test/World.h"
@@ -187,14 +189,19 @@ namespace {
 
 TEST_F(MapWorld, ANewPlayerGetsTheWelcomeAfterASecondWithTheMapFrozenUntilThen) {
     game::MainPanel* hub = game::MyUIManager::GetInstance()->mainPanel.Get();
-    ASSERT_FALSE(game::TaskDate::GetInstance()->isWelcome);
+    // The dialog was made when its showing was scheduled, and that counts the welcome as shown.
+    EXPECT_TRUE(game::TaskDate::GetInstance()->isWelcome);
+    game::WelcomePanel* welcome = game::WelcomePanel::GetInstance();
     world.RunFor(0.9);
+    EXPECT_FALSE(welcome->isActiving);
     EXPECT_FALSE(hub->IsInteractable());
     EXPECT_FALSE(hub->panelSR->Enabled());
     world.RunFor(0.2);
-    EXPECT_TRUE(game::TaskDate::GetInstance()->isWelcome);
-    EXPECT_TRUE(hub->IsInteractable());
+    EXPECT_TRUE(welcome->isActiving);
     EXPECT_TRUE(hub->panelSR->Enabled());
+    // Closing it gives the map back.
+    welcome->WELCOME_PANEL_ACTIVE(false);
+    EXPECT_TRUE(hub->IsInteractable());
 }
 
 TEST_F(MapWorld, AReturningPlayersLaunchPopupHoldsInputUntilItRuns) {
