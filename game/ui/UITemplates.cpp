@@ -36,6 +36,7 @@
 #include "game/ui/MaskPanel.h"
 #include "game/ui/NoAdsPanel.h"
 #include "game/ui/SetPanel.h"
+#include "game/ui/SettingsTemplates.h"
 #include "game/ui/UseAdd5Panel.h"
 #include "game/ui/WinPanel.h"
 #include "game/events/RubyRushAddGemsPanel.h"
@@ -587,7 +588,9 @@ void RegisterMissing() {
         {"EndPanel", BuildEnd},
         {"LosePanel", BuildLose},
         {"BallCardEntrancePanel", BuildBallCardEntrance},
-        {"SetPanel", Bare<SetPanel>("SetPanel")},
+        {"SetPanel", SettingsTemplates::BuildSet},
+        {"RulePanel", SettingsTemplates::BuildRule},
+        {"StatisticsPanel", SettingsTemplates::BuildStatistics},
         {"UseAdd5Panel", Bare<UseAdd5Panel>("UseAdd5Panel")},
         {"BoomPanel", Bare<BoomPanel>("BoomPanel")},
         {"LockLosePanel", Bare<LockLosePanel>("LockLosePanel")},
