@@ -16,6 +16,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/localization/LocalizationText.h"
+#include "game/events/GiftCodeButtons.h"
+#include "game/services/CommentPanel.h"
 #include "game/ui/RulePanel.h"
 #include "game/ui/SetItem.h"
 #include "game/ui/SetPanel.h"
@@ -363,6 +365,50 @@ Ref<GameObject> BuildStatistics(eng::BuildContext& ctx) {
         const float x = i % 2 == 0 ? -360.f : 360.f, y = 105.f - 70.f * static_cast<float>(i / 2);
         *counters[i].first = row(overall, {x, y}, 640, counters[i].second);
     }
+    return root;
+}
+
+Ref<GameObject> BuildComment(eng::BuildContext& ctx) {
+    auto root = Root(ctx, "CommentPanel");
+    auto panel = root->AddComponent<CommentPanel>();
+    panel->commentPanel = root->GetComponent<eng::PanelAnimation>();
+    auto card = Card(root, {1000, 720});
+    panel->text_titleBG = Plain("text_titleBG", card, {4, 266}, {900, 90}, 60, {0, 0, 0, 0.35f});
+    panel->text_title = Label("text_title", card, {0, 270}, {900, 90}, "enjoy the game?", 60, kInk);
+    panel->contentText = Label("contentText", card, {0, 128}, {880, 120}, "邀评窗口文本1", 40, kInk);
+    // A tap on the text shakes the stars, as the main button does before a star is chosen.
+    panel->contentText->GetGameObject()->AddComponent<eng::Button>();
+    Bind(panel->contentText->GetGameObject(), "BlackBtnClick");
+    auto close = CloseButton(card, {470, 330});
+    Bind(close->GetGameObject(), "CloseBtnClick");
+
+    // Five stars, star k choosing k.
+    panel->starsObj = Rect("starsObj", card, {0, -20}, {800, 150});
+    eng::Ref<CommentPanel> self = panel;
+    const Color gold{1.f, 0.82f, 0.2f, 1};
+    for (int k = 1; k <= 5; ++k) {
+        const float x = -300.f + 150.f * static_cast<float>(k - 1);
+        auto bg = Box(std::string("starBg") + std::to_string(k), panel->starsObj, {x, 0}, {120, 120}, kTrack);
+        bg->GetTransform()->SetLocalEulerAngles({0, 0, 45});
+        auto button = bg->GetGameObject()->AddComponent<eng::Button>();
+        button->targetGraphic = bg;
+        button->onClick.Add([self, k] {
+            if (self) self->SetStarCount(k);
+        });
+        panel->starsBg[static_cast<size_t>(k - 1)] = bg;
+        auto star = Box(std::string("star") + std::to_string(k), bg->GetGameObject(), {}, {90, 90}, gold);
+        star->raycastTarget = false;
+        star->GetGameObject()->SetActive(false);
+        panel->stars[static_cast<size_t>(k - 1)] = star;
+    }
+
+    // The main button: submit the stars, then confirm.
+    panel->img_btn = Box("img_btn", card, {0, -240}, {360, 120}, Color::White());
+    panel->img_btn->sprite = GiftCodeButtons::Sprite(GiftCodeButtons::Grey);
+    panel->img_btn->GetGameObject()->AddComponent<eng::Button>()->targetGraphic = panel->img_btn;
+    Bind(panel->img_btn->GetGameObject(), "BtnClick");
+    panel->text_btn = Plain("text_btn", panel->img_btn->GetGameObject(), {}, {360, 120}, 44, Color::White());
+    panel->text_btn->text = "SUBMIT";
     return root;
 }
 

@@ -21,6 +21,7 @@
 #include "game/events/GiftCodePanel.h"
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
+#include "game/services/ServiceTemplates.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/ui/BallCardEntrancePanel.h"
 #include "game/ui/BoomPanel.h"
@@ -591,6 +592,8 @@ void RegisterMissing() {
         {"SetPanel", SettingsTemplates::BuildSet},
         {"RulePanel", SettingsTemplates::BuildRule},
         {"StatisticsPanel", SettingsTemplates::BuildStatistics},
+        {"CommentPanel", SettingsTemplates::BuildComment},
+        {"UpdateContentPanel", ServiceTemplates::BuildUpdateContent},
         {"UseAdd5Panel", Bare<UseAdd5Panel>("UseAdd5Panel")},
         {"BoomPanel", Bare<BoomPanel>("BoomPanel")},
         {"LockLosePanel", Bare<LockLosePanel>("LockLosePanel")},

@@ -182,6 +182,10 @@ TEST_F(Settings, TheButtonsReachTheirPanelsAndTheOutsideWorld) {
     ASSERT_EQ(intents.size(), 1u);
     EXPECT_EQ(intents[0].action, "android.intent.action.VIEW");
     EXPECT_EQ(intents[0].uri, "https://help.example.org/privacy");
+    // The feedback button writes the support mail.
+    panel->btn_feedBack->onClick.Invoke();
+    ASSERT_EQ(w.world.Android().Intents().size(), 2u);
+    EXPECT_EQ(w.world.Android().Intents()[1].uri.rfind("mailto:", 0), 0u);
 
     // A guest's login entry closes the settings and opens the save invitation.
     panel->FaceBookSetItems[0]->GetComponent<eng::Button>()->onClick.Invoke();
