@@ -27,7 +27,9 @@ std::string Thousands(int n) {
 
 bool UpdateContentPanel::IsShowAtLaunch() {
     const Date* date = Date::GetInstance();
-    return date->Version_Previous() != "0" && TaskDate::GetInstance()->ShowUpdateContentPanelVersion() <= 21099 &&
+    // Empty: the player data was never loaded, which is no update either.
+    const std::string& previous = date->Version_Previous();
+    return !previous.empty() && previous != "0" && TaskDate::GetInstance()->ShowUpdateContentPanelVersion() <= 21099 &&
            date->VersionCode <= 21099;
 }
 
