@@ -67,6 +67,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (name == "--entrance" && !inlineValue) {
             o.entrance = true;
+        } else if (name == "--settings" && !inlineValue) {
+            o.settings = true;
         } else if (name == "--server") {
             if (take()) o.server = value;
         } else {
@@ -81,7 +83,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--offscreen FILE] [--server URL]\n"
-           "                  [--level N [--entrance]] [--autoplay N] [--boosters sweeper,wildfall,slot]\n"
+           "                  [--level N [--entrance]] [--autoplay N] [--boosters sweeper,wildfall,slot] [--settings]\n"
            "                  [--data-dir DIR] [--screen WxH] [--set key=value]... [--offline] [--intent-uri URI]\n";
 }
 

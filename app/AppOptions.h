@@ -17,6 +17,7 @@ struct Options {
     int autoplay = 0;       // enter this level and play it by itself (headless tool)
     std::array<bool, 3> boosters{};  // pre-level boosters ticked for that level: sweeper, wildfall, slot
     bool entrance = false;  // with --level: open the level's entry dialog instead of entering it
+    bool settings = false;  // open the settings panel half a second into the main scene, as its gear would
     std::vector<std::string> engineArgs;
     std::vector<std::string> errors;
 };

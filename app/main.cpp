@@ -30,6 +30,7 @@
 #include "game/play/flow/AutoPlay.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/ui/EntrancePanel.h"
+#include "game/ui/SetPanel.h"
 
 #if QB_WITH_SDL
 #include <SDL2/SDL.h>
@@ -255,6 +256,7 @@ int main(int argc, char** argv) {
         int frames = 0;
         eng::Ref<game::AutoPlay> autoPlay;
         bool levelStarted = false;
+        int mainSceneFrames = 0;
         while (!app.HasQuit() && (options.frames < 0 || frames < options.frames)) {
             if (!platform->Pump(app)) break;
             if (levelNow > 0 && !levelStarted && eng::SceneManager::ActiveSceneName() == game::GameScenes::mainScene) {
@@ -270,6 +272,9 @@ int main(int argc, char** argv) {
                     game::LevelManager::getinstance()->isUseDaoJu = options.boosters;
                 }
             }
+            if (options.settings && eng::SceneManager::ActiveSceneName() == game::GameScenes::mainScene &&
+                ++mainSceneFrames == 30)
+                game::SetPanel::SetBtnClick();
             if (autoPlay && autoPlay->play && autoPlay->Done()) break;
             if (app.IsPaused()) {
                 platform->WaitWhilePaused();

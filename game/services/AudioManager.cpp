@@ -11,7 +11,11 @@ AudioManager* AudioManager::GetInstance() {
     return instance.Get();
 }
 
-void AudioManager::Awake() { instance = this; }
+void AudioManager::Awake() {
+    instance = this;
+    if (!audioSource) audioSource = GetGameObject()->AddComponent<eng::AudioSource>();
+    if (!audioSourceBg) audioSourceBg = GetGameObject()->AddComponent<eng::AudioSource>();
+}
 
 void AudioManager::PlayWinStar1Audio() { ANAManager::GetInstance()->PlayNativeWinAudio(3); }
 void AudioManager::PlayWinStar2Audio() { ANAManager::GetInstance()->PlayNativeWinAudio(4); }

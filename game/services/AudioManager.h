@@ -2,6 +2,7 @@
 // The audio manager. What the game asks of it so far: the background music and
 // the level sounds the game flow starts, and the flag that lets panels closing
 // together play one close sound.
+#include "engine/audio/Audio.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/invoke/Methods.h"
@@ -42,7 +43,14 @@ public:
     // A panel's close sound has played and no hide animation has ended since.
     bool isPlayingPanelCloseAudio = false;
 
+    // The two engine sources: effects and music (made on the manager's object when missing).
+    eng::Ref<eng::AudioSource> audioSource, audioSourceBg;
+
     void Awake() override;
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(audioSource);
+        v(audioSourceBg);
+    }
     void OnDestroy() override;
 
 private:

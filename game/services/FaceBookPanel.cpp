@@ -4,6 +4,6 @@ namespace game {
 
 void FaceBookPanel::SynchronizationFailed() { faceBookPanelState = FaceBookPanelState::SynchronizationFailed; }
 
-void FaceBookPanel::RefleshDataUI(const SaveData& data) { localColumn = data; }
+void FaceBookPanel::RefleshDataUI(const game::SaveData& data) { localColumn = data; }
 
 }  // namespace game

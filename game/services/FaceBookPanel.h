@@ -23,18 +23,34 @@ enum class FaceBookPanelState {
     AntiCheating
 };
 
+// Where the account dialog was opened from and what follows a login.
+enum class WhereFB { none, map, setting, signin, synchronize, auto_ };
+
 class FaceBookPanel : public MyUIBase {
 public:
     FaceBookPanel() { panelID = 27; }
 
+    static inline WhereFB whereFBClick = WhereFB::none;
+    static inline WhereFB whereFBAim = WhereFB::none;
+    // The save-your-progress invitation; only records its state until the dialog is built.
+    void SaveData() {
+        faceBookPanelState = FaceBookPanelState::SaveData;
+        eng::Log::Info("FaceBookPanel::SaveData");
+    }
+    // The sign-out question; only records its state until the dialog is built.
+    void Signout() {
+        faceBookPanelState = FaceBookPanelState::SIGNOUT;
+        eng::Log::Info("FaceBookPanel::Signout");
+    }
+
     FaceBookPanelState faceBookPanelState = FaceBookPanelState::none;
     // The document the local column shows.
-    SaveData localColumn;
+    game::SaveData localColumn;
 
     // Shows the request-failed state.
     void SynchronizationFailed();
     // Refreshes the local column from a document.
-    void RefleshDataUI(const SaveData& data);
+    void RefleshDataUI(const game::SaveData& data);
     // Takes the server's copy after the download video; only logs until the download is built.
     void SureDownLoadData() { eng::Log::Info("FaceBookPanel::SureDownLoadData"); }
 };

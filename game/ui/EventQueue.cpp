@@ -14,6 +14,8 @@
 #include "game/events/PiggyBankPanel.h"
 #include "game/events/RubyRush.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/services/CommentPanel.h"
+#include "game/services/UpdateContentPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/FirstPurPanel.h"
 #include "game/shop/GiftPanel.h"
@@ -116,6 +118,7 @@ void EventQueue::EventOnLaunch() {
     MyUIManager* ui = MyUIManager::GetInstance().Get();
     MyGameManager* flow = MyGameManager::GetInstance();
     TaskDate* task = TaskDate::GetInstance();
+    if (UpdateContentPanel::IsShowAtLaunch()) AddLast([] { UpdateContentPanel::ShowPanel(); });
     if (ui->IsShowBarnPanelAtStart()) AddLast(NotMadeStep("BarnPanel"));
     if (flow->isGiftCode) {
         flow->isGiftCode = false;
@@ -150,6 +153,8 @@ void EventQueue::EventOnBackMain(int win) {
         if (GiftPanel::isSendGift) AddLast(NotMadeStep("GiftPanel"));
         if (win == -1) return;
     } else {
+        if (win == 2 && CommentPanel::isShowCommentPanel(level))
+            AddLast([] { MyUIManager::GetInstance()->GetPanel<CommentPanel>()->ShowCommentPanel(); });
         if (PiggyBank::active && PiggyBank::NewStage) {
             PiggyBank::NewStage = false;
             AddLast(PiggyStep());

@@ -1,20 +1,38 @@
 #pragma once
-// The light sweep over a booster object. For now it counts its sweeps; the
-// sweep itself comes with the booster art.
+// A light bar that sweeps across a panel: by itself on a timer (isAuto), once
+// when asked, or diagonally over a booster.
 #include "engine/core/Behaviour.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
 class Light : public eng::Behaviour {
 public:
-    int wildLights = 0, sweeperLights = 0;  // sweeps asked for
-    // The wild light's sweep, `times` over.
-    void WildLight(int times) { wildLights += times; }
-    // The sweeper's light sweep, `times` over.
-    void SpeewerLight(int times) { sweeperLights += times; }
-    int oneShots = 0;  // sweeps played
-    // Plays the sweep once; for now it only counts.
-    void LightMoveOneShot() { ++oneShots; }
+    eng::Ref<eng::Image> light;
+    float timeCount = 2.5f;
+    float leftPointX = 0, rightPointX = 0;
+    eng::Tween t6;  // the repeating timer of the automatic sweep
+    float duration = 2.5f;
+    float speed = 0.7f;
+    bool isAuto = false;
+
+    int wildLights = 0, sweeperLights = 0, oneShots = 0;  // sweeps asked for
+
+    // One sweep from leftPointX to rightPointX.
+    void LightMoveOneShot();
+    // One diagonal sweep from (-120, -143) to (185, 237) in `duration` seconds.
+    void SpeewerLight(float duration);
+    void WildLight(float duration);
+
+    void Start() override;
+    void OnDestroy() override;
+    void VisitRefs(eng::RefVisitor& v) override { v(light); }
+
+private:
+    void Sweep();
+    void Diagonal(float seconds);
+    void StartLoop();
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "game/events/PassTemplates.h"
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
+#include "game/services/ServiceTemplates.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/ShopTemplates.h"
 #include "game/ui/BallCardEntrancePanel.h"
@@ -39,6 +40,7 @@
 #include "game/ui/MaskPanel.h"
 #include "game/ui/NoAdsPanel.h"
 #include "game/ui/SetPanel.h"
+#include "game/ui/SettingsTemplates.h"
 #include "game/ui/UseAdd5Panel.h"
 #include "game/ui/WinPanel.h"
 #include "game/ui/WildTipPanel.h"
@@ -767,7 +769,11 @@ void RegisterMissing() {
         {"EndPanel", BuildEnd},
         {"LosePanel", BuildLose},
         {"BallCardEntrancePanel", BuildBallCardEntrance},
-        {"SetPanel", Bare<SetPanel>("SetPanel")},
+        {"SetPanel", SettingsTemplates::BuildSet},
+        {"RulePanel", SettingsTemplates::BuildRule},
+        {"StatisticsPanel", SettingsTemplates::BuildStatistics},
+        {"CommentPanel", SettingsTemplates::BuildComment},
+        {"UpdateContentPanel", ServiceTemplates::BuildUpdateContent},
         {"UseAdd5Panel", BuildUseAdd5},
         {"BoomPanel", BuildBoom},
         {"LockLosePanel", BuildLockLose},

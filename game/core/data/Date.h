@@ -126,6 +126,9 @@ public:
     static SaveData GetLocalData();
     // Writes the document when "ServerSaveData.json" is missing.
     void CheckServeSaveData();
+    // Starts the cloud-save download; until the download is built it only counts and logs.
+    int downloadStarts = 0;
+    void download();
     // Reads a document, retrying without a leading byte-order mark; false
     // when it does not parse.
     static bool SaveDataTranslation(const std::string& dataStr, SaveData& out);

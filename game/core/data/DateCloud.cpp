@@ -78,6 +78,11 @@ SaveData Date::GetLocalData() {
     return data;
 }
 
+void Date::download() {
+    ++downloadStarts;
+    eng::Log::Info("Date::download");
+}
+
 void Date::CheckServeSaveData() {
     if (!eng::fs::Exists(Jsons::LocalDataPath())) Jsons::GetInstance()->SaveLocalData(GetLocalData());
 }

@@ -14,8 +14,12 @@
 #include "engine/text/Utf8.h"
 #include "game/core/Jsons.h"
 #include "game/core/configs.h"
+#include "game/core/data/Date.h"
 #include "game/core/data/TaskDate.h"
 #include "game/core/localization/DictionaryRecovery.h"
+#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
+#include "game/ui/MyUIManager.h"
+#include "game/ui/SetPanel.h"
 
 namespace game {
 
@@ -178,10 +182,24 @@ void LocalizationManager::ChangeLanguage(int index) {
     ChangeOtherText();
 }
 
-void LocalizationManager::ChangeLanguageClick() { delegateLanguage.Invoke(); }
+namespace {
+// The settings panel when it has been made (a language changes rarely: the look-up may search).
+eng::Ref<SetPanel> MadeSetPanel() {
+    auto ui = eng::GameObject::FindObjectOfType<MyUIManager>(true);
+    if (!ui || !ui->IsExist<SetPanel>()) return {};
+    return ui->setPanel();
+}
+}  // namespace
 
-// The settings panel has no player line yet: no other text follows the language.
-void LocalizationManager::ChangeOtherText() {}
+void LocalizationManager::ChangeLanguageClick() {
+    delegateLanguage.Invoke();
+    if (auto settings = MadeSetPanel()) settings->ShowLanguagePanel(false);
+}
+
+// The settings panel's player line, when that panel has been made.
+void LocalizationManager::ChangeOtherText() {
+    if (auto settings = MadeSetPanel()) settings->IsLoggedIn(Date::GetInstance()->Login());
+}
 
 void LocalizationManager::CloseLanguageBundle() {
     objects.clear();

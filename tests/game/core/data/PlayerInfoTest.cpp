@@ -219,7 +219,7 @@ TEST_F(GuestId, UsesOnlyTheSixtyTwoCharacters) {
     for (int i = 0; i < 200; ++i) {
         const std::string id = game::SetPanel::GenerateRandomNumber(8);
         ASSERT_EQ(id.size(), 8u);
-        for (char c : id) ASSERT_NE(game::SetPanel::table.find(c), std::string::npos) << id;
+        for (char c : id) ASSERT_NE(game::SetPanel::constant.find(c), std::string::npos) << id;
     }
 }
 
