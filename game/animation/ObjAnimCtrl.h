@@ -48,6 +48,8 @@ public:
     // The post-win map stars of a button: the shown mark takes the saved one
     // and the map returns to Selecting.
     void MapStarAnim(class Level* level);
+    // The end of the post-win map stars: for now the map returns to Selecting.
+    void MapStarAnimEndHandle(class Level* level);
     // The arrow pointing to an off-screen player head; it comes with the head's guide.
     void PlayerHeadGuideAnim() {}
     // The head's local position standing over a world point.

@@ -79,4 +79,8 @@ void ObjAnimCtrl::MapStarAnim(Level* level) {
     MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
 }
 
+void ObjAnimCtrl::MapStarAnimEndHandle(Level* /*level*/) {
+    MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@
 #include "game/core/content/IsDownLoadPanel.h"
 #include "game/core/localization/LocalizationText.h"
 #include "game/events/GiftCodePanel.h"
+#include "game/farm/BasketPanel.h"
+#include "game/farm/CMintroducePanel.h"
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
@@ -593,6 +595,8 @@ void RegisterMissing() {
         {"LockLosePanel", Bare<LockLosePanel>("LockLosePanel")},
         {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
         {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
+        {"BasketPanel", Bare<BasketPanel>("BasketPanel")},
+        {"CMintroducePanel", Bare<CMintroducePanel>("CMintroducePanel")},
         {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"FiftyEightySalePanel", Bare<FiftyEightySalePanel>("FiftyEightySalePanel")},
