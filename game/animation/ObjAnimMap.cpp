@@ -4,6 +4,7 @@
 #include "game/animation/InterfaceCtrl.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/data/LevelDate.h"
+#include "game/farm/TimerPlus.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/map/Level.h"
@@ -56,7 +57,8 @@ void ObjAnimCtrl::PlayerHeadMoveAnim() {
             if (!self) return;
             self->isPlayerHeadMove = false;
             InterfaceCtrl::GetInstance()->SetWorldPos(true);
-            MyGameManager::GetInstance()->TurnGameState(GameState::Waiting);
+            // A timer-plus token on the level takes the hop's end instead of the entry dialog.
+            if (!TimerPlus::OnHeadArrived()) MyGameManager::GetInstance()->TurnGameState(GameState::Waiting);
         });
 }
 

@@ -30,6 +30,7 @@ enum class MissionsType {
     fill50Streaks,
     win8Stars,
     get8BonusProgress,
+    harvestTwice,
 };
 
 class MissionManager {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,10 +83,13 @@ void CropMasterCtrl::Build(CropMasterCtrl* ctrl, eng::Transform* mapWorld) {
     auto basketGo = Centred("basket", mapWorld, {120, 100});
     auto basket = basketGo->AddComponent<Basket>();
     basket->basketImage = basketGo->AddComponent<eng::Image>();
-    basket->basketImage->raycastTarget = false;
     basket->basketImage->sprite = ctrl->basketAtlas ? ctrl->basketAtlas->GetSprite("有盖篮子") : eng::SpritePtr();
     basket->starCountText = Label("starCountText", basketGo, {120, 50}, 36);
     RectOf(basket->starCountText->GetGameObject())->SetAnchoredPosition({0, -70});
+    // A tap on the basket introduces the crop master, or hands the finished basket in.
+    auto tap = basketGo->AddComponent<eng::Button>();
+    tap->targetGraphic = basket->basketImage;
+    tap->onClick.Add(basket, &Basket::ShowCmIntroducePanel);
     currentBasket = basket;
 
     // The star log: its plate, shown only while it runs, holds the light ring,

@@ -355,6 +355,12 @@ TEST_F(StarLogRun, TheDrawnLogShowsCounterBarAndBasketBehindTheButton) {
     Shoot(world, "map-basket");
 }
 
+TEST_F(StarLogRun, ATapOnTheFinishedBasketHandsItIn) {
+    world.Tap(TheBasket()->GetGameObject()->Path());
+    EXPECT_TRUE(BasketPanel::isShowing);
+    EXPECT_EQ(BasketPanel::state, BasketPanel::BasketState::complete);
+}
+
 TEST_F(StarLogRun, TheEndRoutesByCompletionLastLevelAndGrade) {
     struct Case {
         bool complete, lastWon;
