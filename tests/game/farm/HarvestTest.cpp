@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/save/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/core/Ctrl.h"
@@ -34,6 +35,8 @@ protected:
     int missions = 0;
 
     void SetUp() override {
+        // The save goes to this world's folder, whatever an earlier scene pointed it at.
+        game::Date::dataPath = eng::SaveFile::DefaultFile;
         w.Stars(40);
         crops = w.Crops();
         task = game::TaskDate::GetInstance();
