@@ -49,6 +49,10 @@ public:
     // The post-win map stars of a button: the shown mark takes the saved one
     // and the map returns to Selecting.
     void MapStarAnim(class Level* level);
+    // The end of the post-win map stars: for now the map returns to Selecting.
+    void MapStarAnimEndHandle(class Level* level);
+    // A timer-plus token flies to the hub's harvest button (1 s, linear); on arrival the harvest is due now.
+    void TimerPlusAnim(class TimerPlus* timerPlus);
     // The arrow pointing to an off-screen player head; it comes with the head's guide.
     void PlayerHeadGuideAnim() {}
     // The head's local position standing over a world point.

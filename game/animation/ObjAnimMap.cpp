@@ -5,6 +5,7 @@
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/events/MissionManager.h"
 #include "game/core/data/LevelDate.h"
+#include "game/farm/TimerPlus.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/map/Level.h"
@@ -57,7 +58,8 @@ void ObjAnimCtrl::PlayerHeadMoveAnim() {
             if (!self) return;
             self->isPlayerHeadMove = false;
             InterfaceCtrl::GetInstance()->SetWorldPos(true);
-            MyGameManager::GetInstance()->TurnGameState(GameState::Waiting);
+            // A timer-plus token on the level takes the hop's end instead of the entry dialog.
+            if (!TimerPlus::OnHeadArrived()) MyGameManager::GetInstance()->TurnGameState(GameState::Waiting);
         });
 }
 
@@ -82,6 +84,10 @@ void ObjAnimCtrl::MapStarAnim(Level* level) {
         MissionManager::Report(MissionsType::pass3NewLevel);
     }
     if (level) level->currentStarCount = Level::SavedMark(level->levelId);
+    MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
+}
+
+void ObjAnimCtrl::MapStarAnimEndHandle(Level* /*level*/) {
     MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
 }
 

@@ -45,6 +45,7 @@
 #include "game/services/FBEvent.h"
 #include "game/services/FirebaseInit.h"
 #include "game/shop/ADManager.h"
+#include "game/farm/CropMasterCtrl.h"
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
@@ -110,6 +111,8 @@ void MainScene::Awake() {
     Make<PlayScreen>("PlayScreen");
     uiManager->playPanel = eng::Ref<PlayPanel>(PlayPanel::GetInstance());
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));
+    // The crop master: its controller, the map basket and the star log under the map world.
+    CropMasterCtrl::Build(Make<CropMasterCtrl>("CropMasterCtrl"), hub->interfaceCtrl->world.Get());
     // Analytics, the device country and the experiment group, then attribution.
     Make<FirebaseInit>("FirebaseInit");
     Make<AnalyticsManager>("AnalyticsManager");

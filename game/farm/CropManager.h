@@ -6,6 +6,7 @@
 // CropManager.cpp         creation and the table queries
 // CropManagerDisplay.cpp  the shown map's plants and the growth step after a win
 // CropKeyFix.cpp          the crop keys of older map downloads
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,10 +34,33 @@ public:
     int Crop_Count = 0;
     bool isCropGrow = false;  // a crop has reached its growth step; the new-crop popup is due
     int currentDevelopCrop = 0;
-    // Harvest state: ripe pictures are shown / a harvest is due.
-    bool isCanHarvest = false;
-    bool isHalfTime = false;  // harvests run at double speed
-    bool timeToHarvest = false;
+    // ---- The hourly harvest (CropManagerHarvest.cpp) ----
+    // The screen anchors crops of other maps fly in from: left, right.
+    std::array<eng::Ref<eng::Transform>, 2> cropAnimPoint;
+    bool isCanHarvest = false;  // the ripe state is shown on the map
+    bool isHalfTime = false;    // a speed-up is on: the hour counts 1800 s extra
+    // The seconds last computed, by the countdown or by the speed-up check.
+    float timer = 0;
+    bool isContinueSpeedUp = false;  // the extra 1800 s still apply after the speed-up ended
+    float minute = 0, seconds = 0;   // parts of the last countdown text
+    std::string time;
+    bool timeToHarvest = false;  // a harvest is due
+    std::string zeroStr = "00:00";
+
+    // The countdown of the running hour ("59:59" fresh, "29:59" under a speed-up, "00:00" when due).
+    std::string HarvestTimerHandle();
+    // Once the hour is over the harvest is due; with a plant layer the crops ripen and the button says so.
+    void HarvestDueCheck();
+    // The harvest button: its countdown hidden while b, its label "collect" while b.
+    void IsCanHarvest(bool b);
+    // Seconds since the video speed-up started (also kept in timer).
+    float HarvestSpeedUpHandle();
+    // The video speed-up ends; the extra half hour runs on to the end of the hour.
+    void TurnOffSpeedUp();
+    // The hub's hourglass pops up with its light ring, unless the booster speed-up shows its own badge.
+    void HarvestShalouAnim();
+    // At start: a running speed-up (video or booster) halves the hour again.
+    void InitHarvestSpeedUp();
 
     // The map's level buttons, as the map provides them: the button of a level
     // (placed when it is not), or null for a level off the shown map.
@@ -89,6 +113,7 @@ public:
     static int SceneVersion(int map);
 
     void Awake() override;
+    void Start() override { InitHarvestSpeedUp(); }
     void OnDestroy() override;
 
 private:

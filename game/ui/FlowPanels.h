@@ -57,6 +57,8 @@ public:
     static Harvest1Panel* GetInstance();
     bool isShowing = false;
     void ShowHarvestPanel() { isShowing = true; }
+    // Opens the harvest button the first time: its hour starts now.
+    void OpenHarvest();
     void Awake() override;
     void OnDestroy() override;
 };

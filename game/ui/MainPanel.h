@@ -27,6 +27,19 @@ public:
     eng::Ref<eng::GameObject> moneyImage;
     // The harvest icons: the hourglass, and the badge of the double-speed booster.
     eng::Ref<eng::GameObject> harvestShalou, harvestDoubleImage;
+    // The harvest button's countdown and the light ring behind the hourglass.
+    eng::Ref<eng::Text> harvestTimeText;
+    eng::Ref<eng::Image> harvestLightLoop;
+    // The harvest button's label: "collect" while b, else "market"; for now it only records it.
+    void ChangeText_Collect(bool b) { isCollectText = b; }
+    bool isCollectText = false;
+    // The harvest button; it shows once the harvest has been opened.
+    eng::Ref<eng::GameObject> harvestBtn;
+    bool isShowHarvestBtn = false;
+    // Shows the harvest button; for now it only switches it on.
+    void ShowHarvestBtn() {
+        if (harvestBtn) harvestBtn->SetActive(true);
+    }
     // The jigsaw entry, shown from level 26 on.
     eng::Ref<eng::GameObject> jigsawRecallBtn;
     // The album button, where the pack opening's cards and stars land.
@@ -102,6 +115,9 @@ public:
         v(moneyImage);
         v(harvestShalou);
         v(harvestDoubleImage);
+        v(harvestTimeText);
+        v(harvestLightLoop);
+        v(harvestBtn);
         v(jigsawRecallBtn);
         v(albumRect);
         v(levelObjs2);

@@ -21,6 +21,8 @@
 #include "game/core/localization/LocalizationText.h"
 #include "game/events/GiftCodePanel.h"
 #include "game/events/PassTemplates.h"
+#include "game/farm/BasketPanel.h"
+#include "game/farm/CMintroducePanel.h"
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/services/ServiceTemplates.h"
@@ -782,6 +784,8 @@ void RegisterMissing() {
         {"WaitPanel", BuildWait},
         {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
         {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
+        {"BasketPanel", Bare<BasketPanel>("BasketPanel")},
+        {"CMintroducePanel", Bare<CMintroducePanel>("CMintroducePanel")},
         {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"WinPanel", BuildWin},

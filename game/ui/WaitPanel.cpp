@@ -134,7 +134,7 @@ void WaitPanel::BtnClick() {
             const int map = LevelManager::GetMapNum(basket->startLevelIndex + 1);
             if (LoadAssetBundle::GetInstance()->IsAimSceneFilesCache(map)) {
                 MyUIManager::GetInstance()->ChangeMap(map);
-                DelayManager::DelayCallBack(6.f, [] { CropMasterCtrl::LoadNextStartLevelIndexLevel(); });
+                DelayManager::DelayCallBack(6.f, [] { CropMasterCtrl::GetInstance()->LoadNextStartLevelIndexLevel(); });
             } else {
                 // The next map's files are missing: the way on offers their download.
                 LevelManager::getinstance()->LoadNextSceneLevel();

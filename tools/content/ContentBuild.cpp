@@ -447,6 +447,22 @@ struct Builder {
                     Error("sprites/atlasUI.json: the shop's highlight material must be Flash");
             }
         }
+        // The crop master's atlas must list every basket, digit and reward icon the game paints and names.
+        {
+            std::vector<Sprite> baskets;
+            if (ReadInventory(src / "sprites/basketAtlas.json", crops, world, baskets, result.errors)) {
+                std::vector<std::string> needed = {"有盖篮子", "wooden有盖篮子"};
+                for (const char* g : {"wooden", "steel", "golden", "ruby", "mega"})
+                    for (const char* part : {"篮子完整-迷你", "篮子里面", "篮子外面"}) needed.push_back(std::string(g) + part);
+                for (int i = 0; i <= 20; ++i) needed.push_back(std::to_string(i));
+                for (const char* r : {"奖励-免费券", "奖励-加5", "奖励-撤回", "奖励-金币", "奖励-wild", "奖励-风车牌道具",
+                                      "奖励-桌⾯面Wild牌道具", "奖励-手牌框道具"})
+                    needed.push_back(r);
+                for (const auto& n : needed)
+                    if (std::none_of(baskets.begin(), baskets.end(), [&](const Sprite& b) { return b.name == n; }))
+                        Error("sprites/basketAtlas.json lacks the sprite " + n);
+            }
+        }
         // The map screen's atlas must list the level button pictures at their size, and the button's parts.
         if (fs::exists(src / "sprites/atlasmainPanelUI.json")) {
             std::vector<Sprite> map;
