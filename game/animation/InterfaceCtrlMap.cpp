@@ -9,6 +9,7 @@
 #include "game/core/configs.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/events/DayManager.h"
 #include "game/ui/EventQueue.h"
 #include "game/ui/TopCanvas.h"
 #include "game/ui/WelcomePanel.h"
@@ -120,6 +121,7 @@ void InterfaceCtrl::SetWorldPos(bool model) {
         }
     }
     if (Ctrl* hub = Ctrl::GetInstance(); hub && hub->mapCtrl) hub->mapCtrl->UpdateMapsPos(true);
+    DayManager::IsReset();
     LaunchDecision();
 }
 

@@ -63,9 +63,9 @@ void ObjAnimCtrl::PlayerHeadMoveAnim() {
 void ObjAnimCtrl::PlayerHeadStaticAnim() {
     LevelManager* levels = LevelManager::getinstance();
     if (levels->levels.empty()) return;  // no map in this scene
-    // The head goes to the last level played, then the world comes to it.
-    if (MainPanel* hub = Hub()) hub->SetHeadPos();
+    // The world comes to the head the map build placed, then the head takes its spot again.
     InterfaceCtrl::GetInstance()->SetWorldPos(false);
+    if (MainPanel* hub = Hub()) hub->SetHeadPos();
     const int last = LevelDate::GetInstance()->lastLevel;
     levels->chooseLevel = eng::Ref<Level>(levels->GetLevelByIDInCurrentLevels(last, true));
     levels->RecoveryAllLevel();

@@ -8,6 +8,12 @@ public:
     // daily state was reset (isReset).
     static inline bool isUpdate = false;
     static inline bool isReset = false;
+    // Whole seconds between the last leave time and the day check.
+    static inline int leaveGameTimeCount = 0;
+
+    // The day check: a full day missed since the game was left sets isReset,
+    // a new day with none missed sets isUpdate.
+    static void IsReset();
 };
 
 }  // namespace game

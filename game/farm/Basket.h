@@ -13,6 +13,8 @@ public:
     int cropIndex = 0;      // the crop it fills
     // Whether the basket completes with the stars gained; false until the baskets fill.
     bool TryComplete(int /*stars*/) { return false; }
+    // Sets the basket up for a crop's harvest level; for now it only marks it set up.
+    void InitBasketInfo(int /*harvestLevel*/) { isInit = true; }
 };
 
 }  // namespace game

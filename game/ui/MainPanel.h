@@ -69,9 +69,25 @@ public:
     // Target of "HeadGradeBtnClick": the world scrolls to the last chosen level.
     void HeadGradeBtnClick();
 
+    // ---- The map's own controls (MainPanelMap.cpp) ----
+    // The previous-map and next-map arrows, and the challenge button of the last map.
+    eng::Ref<eng::GameObject> preMapObj, nextMapObj, challengeBtn;
+    // The scene start's first step: the saved map is built. Runs once, before the head is placed.
+    void SceneStart();
+    // Target of "InvokeShowMainPanel": 3 s later the hub comes back from a map switch.
+    void InvokeShowMainPanel();
+    // Target of "ShowMainPanelTrue": the cover goes, the map fades in, the hub takes input.
+    void ShowMainPanelTrue();
+    // The next-fields button: on to the next map.
+    void NextMapBtnClick();
+    void Start() override { SceneStart(); }
+
     static void Declare(eng::Methods<MainPanel> m) {
         m.Call("EnterDocument", &MainPanel::EnterDocument);
         m.Call("HeadGradeBtnClick", &MainPanel::HeadGradeBtnClick);
+        m.Call("InvokeShowMainPanel", &MainPanel::InvokeShowMainPanel);
+        m.Call("ShowMainPanelTrue", &MainPanel::ShowMainPanelTrue);
+        m.Call("NextMapBtnClick", &MainPanel::NextMapBtnClick);
     }
     void VisitRefs(eng::RefVisitor& v) override {
         v(fiftyEightySaleBtn);
@@ -83,11 +99,15 @@ public:
         v(levelObjs2);
         v(levelIDObjs);
         v(head);
+        v(preMapObj);
+        v(nextMapObj);
+        v(challengeBtn);
     }
 
 private:
     void AwaitFeature(int type);
     bool fiftyEightySaleShown = false;
+    bool sceneStarted = false;
 };
 
 }  // namespace game
