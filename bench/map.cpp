@@ -9,7 +9,9 @@
 
 #include "engine/app/Resources.h"
 #include "engine/content/Assets.h"
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/Http.h"
 #include "engine/test/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -123,6 +125,7 @@ BENCHMARK(BM_WorldScrollFrameOnMap3);
 void BM_MapBuildFromStoredBundle(benchmark::State& state) {
     Map3Scene scene;
     auto* loader = game::LoadAssetBundle::GetInstance();
+    eng::Http::SetAllowedFileRoots({eng::Application::PersistentDataPath()});
     std::filesystem::create_directories(loader->downLoadPath);
     std::filesystem::copy_file(std::filesystem::path(QB_BUILD_DIR) / "content/served/quillbrook_farm/maps/scene2.ab",
                                loader->LocalMapFile(2, true), std::filesystem::copy_options::overwrite_existing);

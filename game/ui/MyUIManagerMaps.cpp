@@ -76,6 +76,29 @@ void ResetBasket() {
         CropManager::HarvestLevel(PlayerInfo::GetInstance()->GetLastestBasketIndex() + 1));
 }
 
+// At launch the saved map's scene bundle is taken from the device at once when
+// the loader's start-time opening has not delivered it yet: the map is built
+// in the scene's first frame, before any fetch can finish.
+void OpenStartMapBundle(int mapNum) {
+    LoadAssetBundle* loader = LoadAssetBundle::GetInstance();
+    mapCtrl* tiles = Ctrl::GetInstance() ? Ctrl::GetInstance()->mapCtrl.Get() : nullptr;
+    const bool shipped = tiles && loader->lastGameMapAB == tiles->map1_2;
+    if (loader->levelPosConfig && loader->lastGameMapAB && !shipped) return;
+    const auto& scenes = configs::filesConfig.scene;
+    if (mapNum < 1 || mapNum > scenes.Count() || scenes[mapNum - 1].files.Empty()) return;
+    const DownLoadFile& scene = scenes[mapNum - 1].files[0];
+    std::string file;
+    if (LoadAssetBundle::IsFilesCache(scene.url, scene.version))
+        file = eng::BundleCache::PathFor(scene.url, scene.version);
+    else if (loader->IsFilesDownloaded(mapNum, true))
+        file = loader->LocalMapFile(mapNum, true);
+    auto bundle = file.empty() ? eng::Ref<eng::AssetBundle>() : eng::AssetBundle::LoadFromFile(file);
+    if (!bundle) return;
+    loader->lastGameMapAB = bundle;
+    loader->levelPosConfig = bundle->LoadAsset<eng::TextAsset>("LevelMap" + std::to_string(mapNum));
+    loader->cropAtlas = bundle->LoadAsset<eng::SpriteAtlas>("crop" + std::to_string(mapNum) + "Atlas");
+}
+
 }  // namespace
 
 void MyUIManager::ChangeMap(int num) {
@@ -149,6 +172,7 @@ void MyUIManager::ChangeMapHandle(int mapNum, bool isStart) {
                            configs::GetWorldMapTail_Length(mapNum));
     CropManager::GetInstance()->DeleteCrop();
     LevelManager* levels = LevelManager::getinstance();
+    if (isStart && mapNum > 1) OpenStartMapBundle(mapNum);
     if ((mapNum == 1 || isStart) && !levels->LoadLevelConfig(mapNum) && mapNum != 1) {
         // A saved map whose layout will not read starts on map 1, as when its files are missing.
         eng::Log::Error("Map " + std::to_string(mapNum) + " has no usable layout; the game starts on map 1");

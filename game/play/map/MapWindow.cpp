@@ -124,7 +124,7 @@ eng::Ref<eng::Button> EdgeButton(const std::string& name, eng::ParentArg parent,
 // A map arrow: a swinging picture on a button that steps to the previous (-1) or next (+1) map.
 eng::Ref<eng::GameObject> MapArrow(eng::GameObject* hubGo, int step) {
     const bool next = step > 0;
-    auto button = EdgeButton(next ? "nextMapObj" : "preMapObj", hubGo, next ? 1.f : 0.f, {next ? -90.f : 90.f, 0});
+    auto button = EdgeButton(next ? "nextMapObj" : "preMapObj", hubGo, next ? 1.f : 0.f, {next ? -90.f : 90.f, -400});
     auto arrow = Picture("arrow", button->GetGameObject(), MapArt::kArrow, {});
     if (!next) arrow->GetTransform()->SetLocalScale({-1, 1, 1});
     button->GetGameObject()->AddComponent<ArrowChangeMap>()->arrow = arrow;
@@ -138,7 +138,7 @@ void BuildMapControls(MainPanel& hub, eng::Ref<eng::GameObject> world) {
     eng::GameObject* hubGo = hub.GetGameObject();
     hub.preMapObj = MapArrow(hubGo, -1);
     hub.nextMapObj = MapArrow(hubGo, 1);
-    auto nextFields = EdgeButton("nextFields", hubGo, 1.f, {-90, -300});
+    auto nextFields = EdgeButton("nextFields", hubGo, 1.f, {-90, -250});
     Picture("image", nextFields->GetGameObject(), MapArt::kButton6, {});
     nextFields->GetGameObject()->AddComponent<NextFeildsBtn>();
     eng::Ref<MainPanel> owner(&hub);
