@@ -55,6 +55,11 @@ void ObjAnimCtrl::PlayerHeadMoveAnim() {
         .OnComplete([self] {
             if (!self) return;
             self->isPlayerHeadMove = false;
+            // The head turns over only when its side at the new level differs.
+            if (MainPanel* h = Hub(); h && LevelManager::getinstance()->chooseLevel) {
+                const int level = LevelManager::getinstance()->chooseLevel->levelId;
+                if (h->SetHeadDirection(level, false)) h->SetHeadDirectionAni(level);
+            }
             InterfaceCtrl::GetInstance()->SetWorldPos(true);
             MyGameManager::GetInstance()->TurnGameState(GameState::Waiting);
         });

@@ -1,10 +1,13 @@
 #pragma once
 // The map hub.
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/invoke/Methods.h"
+#include "engine/math/Vector.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/ui/MyUIBase.h"
 
@@ -82,6 +85,21 @@ public:
     void NextMapBtnClick();
     void Start() override { SceneStart(); }
 
+    // ---- The head's side (MainPanelHead.cpp) ----
+    // The head's pictures: 0 above its button, 1 below, 2 left, 3 right; one is shown.
+    std::array<eng::Ref<eng::GameObject>, 4> heads;
+    // The pointer at the screen's edge while the head is scrolled away.
+    eng::Ref<eng::GameObject> headGuideObj;
+    int headSide = 0;  // the side shown, kept also where the pictures are not built
+    // The side for a head on a button at `at` (button-layer units) beside the
+    // buttons at `neighbours`: the first of above, below, left, right whose
+    // area meets no neighbour, else above.
+    static int HeadSide(eng::Vector2 at, std::span<const eng::Vector2> neighbours);
+    // Chooses the side at a level; with set, shows that picture only. True when the side changes.
+    bool SetHeadDirection(int levelId, bool set);
+    // The head shrinks away in 0.25 s, takes its new side and grows back in 0.25 s.
+    void SetHeadDirectionAni(int levelId);
+
     static void Declare(eng::Methods<MainPanel> m) {
         m.Call("EnterDocument", &MainPanel::EnterDocument);
         m.Call("HeadGradeBtnClick", &MainPanel::HeadGradeBtnClick);
@@ -102,6 +120,8 @@ public:
         v(preMapObj);
         v(nextMapObj);
         v(challengeBtn);
+        for (auto& h : heads) v(h);
+        v(headGuideObj);
     }
 
 private:

@@ -26,6 +26,7 @@ void MainPanel::SetHeadPos() {
         const LevelItem& item = levels->LevelConfig.LevelItemList[slot];
         headT->SetLocalPosition(
             ObjAnimCtrl::HeadSpot(headT, levelObjs2->GetTransform()->TransformPoint({item.x, item.y, 0})));
+        SetHeadDirection(last, true);
     } else {
         // Off the shown map the head waits beyond the world's end on the side of its level.
         const float x = last < levels->lowIndex ? -w / 2 - 1500 : w / 2 + 1500;
