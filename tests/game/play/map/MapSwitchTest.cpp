@@ -253,3 +253,22 @@ TEST_F(MapSwitch, AfterMap1sLastWinTheNextLevelOpensOnMap2) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSwitch, TheHeadsScrollToALevelOnAnotherMapSwitchesThenCentresIt) {
+    Map2Arrives();
+    auto& marks = game::LevelDate::GetInstance()->levelStarMark;
+    for (int i = 0; i < 200; ++i) marks[i] = i < 199 ? 3 : 0;
+    game::LevelDate::GetInstance()->LastLevel(200);
+    hub->HeadGradeBtnClick();
+    EXPECT_TRUE(CoverUp());
+    EXPECT_EQ(Date::GetInstance()->mapNum, 2);
+    world.RunFor(7.2);
+    EXPECT_FALSE(CoverUp());
+    game::Level* button = LevelManager::getinstance()->GetLevelByIDInCurrentLevels(200, false);
+    ASSERT_TRUE(button);
+    EXPECT_NEAR(button->GetTransform()->Position().x, layout->canvas->Position().x, 1);
+}
+
+}  // namespace
