@@ -31,6 +31,8 @@
 #include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
 #include "game/ui/NoAdsPanel.h"
+#include "game/services/FaceBookPanel.h"
+#include "game/ui/EventQueue.h"
 
 namespace {
 
@@ -269,6 +271,28 @@ TEST_F(MapSwitch, TheHeadsScrollToALevelOnAnotherMapSwitchesThenCentresIt) {
     game::Level* button = LevelManager::getinstance()->GetLevelByIDInCurrentLevels(200, false);
     ASSERT_TRUE(button);
     EXPECT_NEAR(button->GetTransform()->Position().x, layout->canvas->Position().x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapSwitch, ALaunchAfterACloudDownloadConfirmsItAfterASecondAndRunsNoPopups) {
+    Date::GetInstance()->isDownloadData = true;
+    int ran = 0;
+    game::EventQueue::AddLast([&ran] { ++ran; });
+    layout->SetWorldPos(false);
+    auto cloud = ui->faceBookPanel();
+    ASSERT_TRUE(cloud);
+    world.RunFor(0.9);
+    EXPECT_NE(cloud->faceBookPanelState, game::FaceBookPanelState::DownloadSucceeded);
+    world.RunFor(0.2);
+    EXPECT_EQ(cloud->faceBookPanelState, game::FaceBookPanelState::DownloadSucceeded);
+    EXPECT_FALSE(Date::GetInstance()->isDownloadData);
+    world.RunFor(1);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(game::EventQueue::EventCount(), 1);
+    game::EventQueue::Clear();
 }
 
 }  // namespace
