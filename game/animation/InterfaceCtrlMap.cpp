@@ -9,6 +9,8 @@
 #include "game/core/configs.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/events/DayManager.h"
+#include "game/services/FaceBookPanel.h"
 #include "game/ui/EventQueue.h"
 #include "game/ui/TopCanvas.h"
 #include "game/ui/WelcomePanel.h"
@@ -120,6 +122,7 @@ void InterfaceCtrl::SetWorldPos(bool model) {
         }
     }
     if (Ctrl* hub = Ctrl::GetInstance(); hub && hub->mapCtrl) hub->mapCtrl->UpdateMapsPos(true);
+    DayManager::GetInstance()->IsReset();
     LaunchDecision();
 }
 
@@ -134,6 +137,8 @@ void InterfaceCtrl::LaunchDecision() {
             tasks->IsHaveRevokeTips(true);
             if (Level::SavedMark(76) >= 0) tasks->IsPassTips(5);
             if (configs::_instance) configs::_instance->StartRoutine(configs::CheckFileConfig());
+            if (auto ui = MyUIManager::GetInstance())
+                if (auto cloud = ui->faceBookPanel()) cloud->Invoke("DownloadSucceeded", 1.f);
             return;
         }
         // A returning player: the launch popups, input held while any waits, the first 1 s later.

@@ -1,4 +1,6 @@
 #include "game/animation/ObjAnimCtrl.h"
+
+#include "game/ui/MyUIManager.h"
 #include "game/ui/WinPanel.h"
 
 #include <algorithm>
@@ -34,6 +36,8 @@ void ObjAnimCtrl::Start() {
     playerHeadStay = eng::Tweens::NewSequence();
     PlayerHeadMove = eng::Tweens::NewSequence();
     FillPools();
+    // The saved map is built before the head and the world are placed on it.
+    if (auto ui = MyUIManager::GetInstance(); ui->mainPanel) ui->mainPanel->SceneStart();
     PlayerHeadStaticAnim();
     Invoke("LevelAttractAnim", 5.f);
     m_NotchScreenOffset = static_cast<float>(eng::Screen::Height()) - eng::Screen::SafeArea().height;

@@ -57,6 +57,11 @@ void ObjAnimCtrl::PlayerHeadMoveAnim() {
         .OnComplete([self] {
             if (!self) return;
             self->isPlayerHeadMove = false;
+            // The head turns over only when its side at the new level differs.
+            if (MainPanel* h = Hub(); h && LevelManager::getinstance()->chooseLevel) {
+                const int level = LevelManager::getinstance()->chooseLevel->levelId;
+                if (h->SetHeadDirection(level, false)) h->SetHeadDirectionAni(level);
+            }
             InterfaceCtrl::GetInstance()->SetWorldPos(true);
             // A timer-plus token on the level takes the hop's end instead of the entry dialog.
             if (!TimerPlus::OnHeadArrived()) MyGameManager::GetInstance()->TurnGameState(GameState::Waiting);
@@ -66,9 +71,9 @@ void ObjAnimCtrl::PlayerHeadMoveAnim() {
 void ObjAnimCtrl::PlayerHeadStaticAnim() {
     LevelManager* levels = LevelManager::getinstance();
     if (levels->levels.empty()) return;  // no map in this scene
-    // The head goes to the last level played, then the world comes to it.
-    if (MainPanel* hub = Hub()) hub->SetHeadPos();
+    // The world comes to the head the map build placed, then the head takes its spot again.
     InterfaceCtrl::GetInstance()->SetWorldPos(false);
+    if (MainPanel* hub = Hub()) hub->SetHeadPos();
     const int last = LevelDate::GetInstance()->lastLevel;
     levels->chooseLevel = eng::Ref<Level>(levels->GetLevelByIDInCurrentLevels(last, true));
     levels->RecoveryAllLevel();

@@ -53,6 +53,12 @@ public:
     void RefleshDataUI(const game::SaveData& data);
     // Takes the server's copy after the download video; only logs until the download is built.
     void SureDownLoadData() { eng::Log::Info("FaceBookPanel::SureDownLoadData"); }
+    // After a launch that followed a cloud download: the success state, the
+    // level progress saved and the download mark cleared. The dialog's own
+    // look comes with the cloud panel.
+    void DownloadSucceeded();
+
+    static void Declare(eng::Methods<FaceBookPanel> m) { m.Call("DownloadSucceeded", &FaceBookPanel::DownloadSucceeded); }
 };
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #pragma once
 // The map hub.
+#include <array>
+#include <span>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/invoke/Methods.h"
 #include "engine/ui/Image.h"
+#include "engine/math/Vector.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/ui/MyUIBase.h"
@@ -104,9 +107,40 @@ public:
     // Target of "HeadGradeBtnClick": the world scrolls to the last chosen level.
     void HeadGradeBtnClick();
 
+    // ---- The map's own controls (MainPanelMap.cpp) ----
+    // The previous-map and next-map arrows, and the challenge button of the last map.
+    eng::Ref<eng::GameObject> preMapObj, nextMapObj, challengeBtn;
+    // The scene start's first step: the saved map is built. Runs once, before the head is placed.
+    void SceneStart();
+    // Target of "InvokeShowMainPanel": 3 s later the hub comes back from a map switch.
+    void InvokeShowMainPanel();
+    // Target of "ShowMainPanelTrue": the cover goes, the map fades in, the hub takes input.
+    void ShowMainPanelTrue();
+    // The next-fields button: on to the next map.
+    void NextMapBtnClick();
+    void Start() override { SceneStart(); }
+
+    // ---- The head's side (MainPanelHead.cpp) ----
+    // The head's pictures: 0 above its button, 1 below, 2 left, 3 right; one is shown.
+    std::array<eng::Ref<eng::GameObject>, 4> heads;
+    // The pointer at the screen's edge while the head is scrolled away.
+    eng::Ref<eng::GameObject> headGuideObj;
+    int headSide = 0;  // the side shown, kept also where the pictures are not built
+    // The side for a head on a button at `at` (button-layer units) beside the
+    // buttons at `neighbours`: the first of above, below, left, right whose
+    // area meets no neighbour, else above.
+    static int HeadSide(eng::Vector2 at, std::span<const eng::Vector2> neighbours);
+    // Chooses the side at a level; with set, shows that picture only. True when the side changes.
+    bool SetHeadDirection(int levelId, bool set);
+    // The head shrinks away in 0.25 s, takes its new side and grows back in 0.25 s.
+    void SetHeadDirectionAni(int levelId);
+
     static void Declare(eng::Methods<MainPanel> m) {
         m.Call("EnterDocument", &MainPanel::EnterDocument);
         m.Call("HeadGradeBtnClick", &MainPanel::HeadGradeBtnClick);
+        m.Call("InvokeShowMainPanel", &MainPanel::InvokeShowMainPanel);
+        m.Call("ShowMainPanelTrue", &MainPanel::ShowMainPanelTrue);
+        m.Call("NextMapBtnClick", &MainPanel::NextMapBtnClick);
     }
     void VisitRefs(eng::RefVisitor& v) override {
         v(fiftyEightySaleBtn);
@@ -126,11 +160,17 @@ public:
         v(passIcon);
         v(goldBanner);
         v(MissionAwardCountText);
+        v(preMapObj);
+        v(nextMapObj);
+        v(challengeBtn);
+        for (auto& h : heads) v(h);
+        v(headGuideObj);
     }
 
 private:
     void AwaitFeature(int type);
     bool fiftyEightySaleShown = false;
+    bool sceneStarted = false;
 };
 
 }  // namespace game

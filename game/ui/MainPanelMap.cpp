@@ -1,6 +1,10 @@
 // The map hub's player head: where it stands when the map scene starts, and
 // its button that scrolls the world back to the last chosen level.
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/animation/InterfaceCtrl.h"
+#include "game/core/data/Date.h"
+#include "game/ui/MyUIManager.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/data/LevelDate.h"
 #include "game/play/flow/LevelManager.h"
@@ -22,6 +26,7 @@ void MainPanel::SetHeadPos() {
         const LevelItem& item = levels->LevelConfig.LevelItemList[slot];
         headT->SetLocalPosition(
             ObjAnimCtrl::HeadSpot(headT, levelObjs2->GetTransform()->TransformPoint({item.x, item.y, 0})));
+        SetHeadDirection(last, true);
     } else {
         // Off the shown map the head waits beyond the world's end on the side of its level.
         const float x = last < levels->lowIndex ? -w / 2 - 1500 : w / 2 + 1500;
@@ -30,5 +35,35 @@ void MainPanel::SetHeadPos() {
 }
 
 void MainPanel::HeadGradeBtnClick() { InterfaceCtrl::GetInstance()->SetWorldPos(true); }
+
+void MainPanel::SceneStart() {
+    if (sceneStarted) return;
+    sceneStarted = true;
+    // Only the map scene builds a map: it has a world to build it in.
+    if (!InterfaceCtrl::GetInstance()->world) return;
+    Date* date = Date::GetInstance();
+    MyUIManager::GetInstance()->ChangeMapHandle(date->mapNum, true);
+    index = LevelDate::GetInstance()->lastLevel;
+}
+
+void MainPanel::InvokeShowMainPanel() { Invoke("ShowMainPanelTrue", 3.f); }
+
+void MainPanel::ShowMainPanelTrue() {
+    auto ui = MyUIManager::GetInstance();
+    ui->HideLoadNextField();
+    auto group = GetComponent<eng::CanvasGroup>();
+    if (!group) group = GetGameObject()->AddComponent<eng::CanvasGroup>();
+    eng::Ref<eng::CanvasGroup> g = group;
+    eng::Tweens::To(
+        group.Get(), [g] { return g ? g->alpha : 1.f; },
+        [g](float a) {
+            if (g) g->alpha = a;
+        },
+        1.f, 1.f, "alpha")
+        .SetId("MapUiFade");
+    MainPanelInteractable(true);
+}
+
+void MainPanel::NextMapBtnClick() { MyUIManager::GetInstance()->ChangeMap(Date::GetInstance()->mapNum + 1); }
 
 }  // namespace game

@@ -211,31 +211,6 @@ void MyUIManager::Clear() {
     if (IsExist<UseAdd5Panel>()) useAdd5Panel()->RefreshTimes();
 }
 
-// The map switch's download side: a map whose files are present is taken at
-// once (its build belongs to the map-switching sequence); otherwise the
-// progress panel shows while the map is being fetched, else the question.
-void MyUIManager::ChangeMap(int num) {
-    Date* date = Date::GetInstance();
-    mapChangeNum = num - date->mapNum;
-    auto progress = downLoadPanel();
-    if (progress) {
-        progress->type = 0;
-        progress->sceneNum = num;
-    }
-    auto* loader = LoadAssetBundle::GetInstance();
-    if (loader->IsAimSceneFilesCache(num)) {
-        date->mapNum = num;
-        eng::Log::Info("ChangeMap: map " + std::to_string(num));
-        return;
-    }
-    aimMapNum = num;
-    if (loader->IsLoading(num)) {
-        if (progress) progress->ShowPanel();
-    } else if (auto question = isDownLoadPanel()) {
-        question->ShowPanel(num);
-    }
-}
-
 std::vector<eng::Ref<eng::GameObject>> MyUIManager::loadingImages() {
     auto cover = loadingPanel();
     return cover ? cover->loadingImages : std::vector<eng::Ref<eng::GameObject>>{};

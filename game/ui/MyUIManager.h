@@ -13,6 +13,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Canvas.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/PlayPanel.h"
@@ -84,10 +86,12 @@ public:
     int panelState = 0;  // the highest open panel ID among 1..78, else 0 (compared with PanelState)
     bool isFiftyEightySaleEffective = true;
     int Scene_Count = 0;  // the manifest's map count, read when the manager is made
-    int mapChangeNum = 1;
+    int mapChangeNum = 1;  // the step of the last switch request (target minus the map shown then)
     int Barn_Max_Capacity = 13;
     int aimMapNum = 1;  // the map the player wants to reach
     static inline bool isChangeMaping = false;  // a map change runs; the map window stands still
+    eng::Sequence loadingImageAnim;              // the cover's looping dots; built once
+    eng::Ref<eng::GameObject> flowers;           // shown on map 1 only
 
     // ---- the registry ----
     // The one instance of T, made on first use; none for an album or jigsaw
@@ -123,8 +127,32 @@ public:
     void BACK_TO_MAP();
     // The end of every level: resets the per-level offer counters.
     void Clear();
-    // Switches to map num (the map-switching sequence; see MyUIManager.cpp).
+    // ---- map switching (MyUIManagerMaps.cpp) ----
+    // Switches to map num behind the loading cover when its files are on the
+    // device, else hands over to the download question or progress panel.
     void ChangeMap(int num);
+    // The map arrows: the previous (-1) or next (+1) map.
+    void ChangeMapPreNext(int num);
+    // Target of "InvokeChangeMapHandle": builds the new map 2 s into a switch.
+    void InvokeChangeMapHandle();
+    // Builds map mapNum; isStart is the build when the scene starts.
+    void ChangeMapHandle(int mapNum, bool isStart);
+    void LoadScene1(bool isStart);
+    void LoadSceneMapStart(int mapNum);
+    eng::Routine LoadAimScene(int mapNum);
+    eng::RoutineHandle aimScene;  // the LoadAimScene of the last switch; running until the map is built
+    // The loading cover of a map change, and the same cover without one.
+    void ShowLoadNextField();
+    void HideLoadNextField();
+    void LoadNextFieldWithSelecting(bool b);
+    // Starts the cover's dot animation from its beginning.
+    void LoadingAnim();
+    // A map arrow waiting on the download panels lets the map follow the scroll
+    // again when they close; a switch behind the cover is left alone.
+    void EndWaitingMapChange();
+    // The map whose build failed during the last switch, 0 when none; the
+    // switch back to the previous map is then under way.
+    int failedMapNum = 0;
 
     // ---- one property per panel class ----
     eng::Ref<FiftyEightySalePanel> fiftyEightySalePanel();
@@ -145,6 +173,10 @@ public:
     // The loading cover's animated images.
     std::vector<eng::Ref<eng::GameObject>> loadingImages();
 
+    static void Declare(eng::Methods<MyUIManager> m) {
+        m.Call("InvokeChangeMapHandle", &MyUIManager::InvokeChangeMapHandle);
+    }
+
     void Awake() override;
     // The start-up work, before any object's first frame builds the launch sequence.
     void Start() override;
@@ -157,10 +189,15 @@ public:
         v(playPanel);
         v(tipsPanel);
         v(UICanvas);
+        v(flowers);
         for (auto& [type, panel] : panelDir) v(panel);
     }
 
 private:
+    // The crop layer of a map under the world, the head placed, the layer drawn before the head.
+    void PlaceMapCrop(int mapNum);
+    // The map's arrows and challenge button for the map shown.
+    void RefreshMapMarkers();
     using Finder = std::function<eng::Ref<eng::Behaviour>(eng::GameObject*)>;
     eng::Ref<eng::Behaviour> Made(std::type_index type) const;
     eng::Ref<eng::Behaviour> Create(std::type_index type, const Finder& find);

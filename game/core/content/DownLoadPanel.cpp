@@ -40,6 +40,7 @@ void DownLoadPanel::DOWNLOAD_PANEL_ACTIVE(bool b) {
 
 void DownLoadPanel::CloseBtnClick(bool) {
     DOWNLOAD_PANEL_ACTIVE(false);
+    MyUIManager::GetInstance()->EndWaitingMapChange();
     LevelManager::getinstance()->SetEndLevelOperation(EndLevelOperation::None);
 }
 

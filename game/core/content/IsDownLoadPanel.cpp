@@ -56,6 +56,7 @@ void IsDownLoadPanel::IS_DOWNLOAD_PANEL_ACTIVE(bool b) {
 void IsDownLoadPanel::CloseBtnClick() {
     aimNumber = Date::GetInstance()->mapNum;
     IS_DOWNLOAD_PANEL_ACTIVE(false);
+    MyUIManager::GetInstance()->EndWaitingMapChange();
 }
 
 void IsDownLoadPanel::YesBtnClick(int aimMapNum) {

@@ -106,6 +106,20 @@ std::unique_ptr<eng::Sprite> PaintHead() {
     });
 }
 
+// A fat arrow pointing right, yellow with a dark rim.
+std::unique_ptr<eng::Sprite> PaintArrow() {
+    return Paint(90, 100, [](float x, float y, Rgb& c) {
+        // Shaft from x 6 to 46, head from 46 to 86 narrowing to the tip.
+        const float dy = std::fabs(y - 50);
+        const bool shaft = x > 6 && x < 46 && dy < 18;
+        const bool head = x >= 46 && x < 86 && dy < 44 * (86 - x) / 40;
+        if (!shaft && !head) return 0.f;
+        const bool rim = (shaft && (dy > 13 || x < 11)) || (head && (dy > 44 * (86 - x) / 40 - 6 || x < 50));
+        c = rim ? Rgb{0.45f, 0.25f, 0.05f} : Rgb{1.f, 0.83f, 0.2f};
+        return 1.f;
+    });
+}
+
 }  // namespace
 
 eng::SpriteAtlas* MainPanelAtlas() {
@@ -123,6 +137,7 @@ eng::SpriteAtlas* MainPanelAtlas() {
     atlas->Add(kPiggy, PaintPiggy());
     atlas->Add(kDecoration, PaintFlower());
     atlas->Add(kHead, PaintHead());
+    atlas->Add(kArrow, PaintArrow());
     auto* kept = static_cast<eng::SpriteAtlas*>(eng::Resources::Keep("atlas", "atlasmainPanelUI", std::move(atlas)));
     model->atlasmainPanelUI = eng::Ref<eng::SpriteAtlas>(kept);
     return kept;

@@ -12,6 +12,7 @@ inline constexpr const char* kStar = "地图页-星星";
 inline constexpr const char* kPiggy = "地图页-存钱罐";
 inline constexpr const char* kDecoration = "地图页-花";
 inline constexpr const char* kHead = "地图页-头像";
+inline constexpr const char* kArrow = "地图页-箭头";  // points right; the previous-map arrow is mirrored
 
 // The loaded atlas, else the painted one (kept for the app's life).
 eng::SpriteAtlas* MainPanelAtlas();

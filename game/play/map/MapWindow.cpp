@@ -20,6 +20,9 @@
 #include "game/core/data/Date.h"
 #include "game/ui/CanvasMatch.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/MyUIManager.h"
+#include "game/play/map/ArrowChangeMap.h"
+#include "game/play/map/NextFeildsBtn.h"
 
 namespace game::MapWindow {
 
@@ -104,6 +107,54 @@ eng::Ref<eng::GameObject> BuildLevelButton(eng::BuildContext& ctx) {
     return go;
 }
 
+// A button on the hub's edge, anchored at (ax, 0.5).
+eng::Ref<eng::Button> EdgeButton(const std::string& name, eng::ParentArg parent, float ax, eng::Vector2 at) {
+    auto go = eng::GameObject::Create<eng::RectTransform>(name, parent);
+    eng::RectTransform* r = Rect(go);
+    r->SetAnchors({ax, 0.5f}, {ax, 0.5f});
+    r->SetSizeDelta({120, 120});
+    r->SetAnchoredPosition(at);
+    auto hit = go->AddComponent<eng::Image>();
+    hit->color = eng::Color::Clear();
+    auto button = go->AddComponent<eng::Button>();
+    button->targetGraphic = hit;
+    return button;
+}
+
+// A map arrow: a swinging picture on a button that steps to the previous (-1) or next (+1) map.
+eng::Ref<eng::GameObject> MapArrow(eng::GameObject* hubGo, int step) {
+    const bool next = step > 0;
+    auto button = EdgeButton(next ? "nextMapObj" : "preMapObj", hubGo, next ? 1.f : 0.f, {next ? -90.f : 90.f, -400});
+    auto arrow = Picture("arrow", button->GetGameObject(), MapArt::kArrow, {});
+    if (!next) arrow->GetTransform()->SetLocalScale({-1, 1, 1});
+    button->GetGameObject()->AddComponent<ArrowChangeMap>()->arrow = arrow;
+    button->onClick.Add([step] { MyUIManager::GetInstance()->ChangeMapPreNext(step); });
+    return button->GetGameObject();
+}
+
+// The map's own controls: the arrows, the next-fields button, the challenge
+// button of the last map and map 1's flowers.
+void BuildMapControls(MainPanel& hub, eng::Ref<eng::GameObject> world) {
+    eng::GameObject* hubGo = hub.GetGameObject();
+    hub.preMapObj = MapArrow(hubGo, -1);
+    hub.nextMapObj = MapArrow(hubGo, 1);
+    auto nextFields = EdgeButton("nextFields", hubGo, 1.f, {-90, -250});
+    Picture("image", nextFields->GetGameObject(), MapArt::kButton6, {});
+    nextFields->GetGameObject()->AddComponent<NextFeildsBtn>();
+    eng::Ref<MainPanel> owner(&hub);
+    nextFields->onClick.Add([owner] {
+        if (owner) owner->NextMapBtnClick();
+    });
+    auto challenge = EdgeButton("challengeBtn", hubGo, 1.f, {-90, 300});
+    Picture("image", challenge->GetGameObject(), MapArt::kStar, {});
+    challenge->GetGameObject()->SetActive(false);
+    hub.challengeBtn = challenge->GetGameObject();
+    // Map 1's flowers near the world's head.
+    auto flowers = Centred("flowers", world, {200, 80}, {-kWorldWidth / 2 + 700, -420});
+    for (int i = 0; i < 4; ++i) Picture("flower", flowers, MapArt::kDecoration, {-75.f + 50.f * static_cast<float>(i), 0});
+    MyUIManager::GetInstance()->flowers = flowers;
+}
+
 }  // namespace
 
 void RegisterTemplates() {
@@ -159,6 +210,7 @@ void Build(MainPanel& hub, LevelManager& levels) {
         if (go) go->SetName("Level (" + std::to_string(i + 1) + ")");
         if (auto level = go ? go->GetComponent<Level>() : eng::Ref<Level>()) levels.levels.push_back(level);
     }
+    BuildMapControls(hub, world);
     auto head = Picture("head", world, MapArt::kHead, {});
     // The label layer comes last, so labels and tokens draw above every button and the head.
     auto labels = Centred("levelIDObjs", world, {kWorldWidth, kWorldHeight});

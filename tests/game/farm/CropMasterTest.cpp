@@ -361,6 +361,7 @@ TEST_F(StarLogRun, TheDrawnLogShowsCounterBarAndBasketBehindTheButton) {
 }
 
 TEST_F(StarLogRun, ATapOnTheFinishedBasketHandsItIn) {
+    world.RunFor(3);  // the world's scroll to the player's head settles first
     world.Tap(TheBasket()->GetGameObject()->Path());
     EXPECT_TRUE(BasketPanel::isShowing);
     EXPECT_EQ(BasketPanel::state, BasketPanel::BasketState::complete);
