@@ -16,36 +16,21 @@
 #include "game/collections/StampCard.h"
 #include "game/collections/StampPack.h"
 #include "game/core/localization/LocalizationText.h"
+#include "game/ui/TemplateParts.h"
 
 namespace game::AlbumTemplates {
 
 namespace {
+using templateparts::kPopupOrder;
+using templateparts::RectOf;
+using templateparts::Rect;
+using templateparts::Stretch;
 
 using eng::Color;
 using eng::GameObject;
 using eng::Ref;
 using eng::RectTransform;
 using eng::Vector2;
-
-constexpr int kPopupOrder = 7;
-
-RectTransform* RectOf(const Ref<GameObject>& go) { return dynamic_cast<RectTransform*>(go->GetTransform()); }
-
-Ref<GameObject> Rect(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size) {
-    auto go = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return go;
-}
-
-void Stretch(const Ref<GameObject>& go) {
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-}
 
 eng::SpritePtr AlbumSprite(const std::string& name) {
     auto* ctrl = AlbumCtrl::Instance();

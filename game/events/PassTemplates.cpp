@@ -23,34 +23,24 @@
 #include "game/events/MissionPanel.h"
 #include "game/events/PassPanel.h"
 #include "game/events/PurchaseGoldSucceedPanel.h"
+#include "game/ui/TemplateParts.h"
 
 namespace game::PassTemplates {
 
 namespace {
+using templateparts::kPopupOrder;
+using templateparts::Rect;
+using templateparts::Box;
+using templateparts::Bind;
 
 using eng::Color;
 using eng::GameObject;
 using eng::Ref;
 using eng::Vector2;
 
-constexpr int kPopupOrder = 7;
 const Color kPaper{0.99f, 0.95f, 0.85f, 1};
 const Color kInk{0.36f, 0.22f, 0.12f, 1};
 const Color kGreen{0.3f, 0.7f, 0.3f, 1};
-
-Ref<GameObject> Rect(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size) {
-    auto go = GameObject::Create<eng::RectTransform>(name, parent);
-    auto* rt = dynamic_cast<eng::RectTransform*>(go->GetTransform());
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(at);
-    return go;
-}
-
-Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color) {
-    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
-    image->color = color;
-    return image;
-}
 
 Ref<eng::Text> Label(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
                      const std::string& text = "") {
@@ -70,12 +60,6 @@ Ref<eng::Button> TextButton(const std::string& name, eng::ParentArg parent, Vect
     button->targetGraphic = image;
     Label("Text", image->GetGameObject(), {}, size, 34, text)->color = Color::White();
     return button;
-}
-
-void Bind(const Ref<GameObject>& go, const std::string& method, const std::string& event = "onClick") {
-    auto binding = go->AddComponent<PanelBinding>();
-    binding->event = event;
-    binding->method = method;
 }
 
 // A panel's root: its own canvas above the map, a canvas group and the show animation.

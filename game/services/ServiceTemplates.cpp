@@ -14,35 +14,23 @@
 #include "game/events/GiftCodeButtons.h"
 #include "game/services/UpdateContentPanel.h"
 #include "game/ui/MyUIBase.h"
+#include "game/ui/TemplateParts.h"
 
 namespace game::ServiceTemplates {
 
 namespace {
+using templateparts::kPaper;
+using templateparts::kFrame;
+using templateparts::kInk;
+using templateparts::Rect;
+using templateparts::Box;
+using templateparts::Bind;
 
 using eng::Color;
 using eng::GameObject;
 using eng::Ref;
 using eng::RectTransform;
 using eng::Vector2;
-
-const Color kPaper{0.98f, 0.94f, 0.83f, 1};
-const Color kFrame{0.45f, 0.27f, 0.12f, 1};
-const Color kInk{0.30f, 0.18f, 0.08f, 1};
-
-Ref<GameObject> Rect(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size) {
-    auto go = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = dynamic_cast<RectTransform*>(go->GetTransform());
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return go;
-}
-
-Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color) {
-    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
-    image->color = color;
-    return image;
-}
 
 Ref<eng::Text> Plain(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
                      Color color) {
@@ -60,12 +48,6 @@ void Label(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 s
     auto localized = text->GetGameObject()->AddComponent<LocalizationText>();
     localized->text = text;
     localized->key = key;
-}
-
-void Bind(const Ref<GameObject>& go, const std::string& method, const std::string& event = "onClick") {
-    auto binding = go->AddComponent<PanelBinding>();
-    binding->event = event;
-    binding->method = method;
 }
 
 }  // namespace

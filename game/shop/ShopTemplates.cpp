@@ -27,10 +27,22 @@
 #include "game/shop/PurchasePanel.h"
 #include "game/shop/ShopSprites.h"
 #include "game/ui/MyUIBase.h"
+#include "game/ui/TemplateParts.h"
 
 namespace game::ShopTemplates {
 
 namespace {
+using templateparts::kPopupOrder;
+using templateparts::kPaper;
+using templateparts::kFrame;
+using templateparts::kInk;
+using templateparts::kGreen;
+using templateparts::kRed;
+using templateparts::RectOf;
+using templateparts::Rect;
+using templateparts::Stretch;
+using templateparts::Box;
+using templateparts::Bind;
 
 using eng::Color;
 using eng::GameObject;
@@ -38,37 +50,7 @@ using eng::Ref;
 using eng::RectTransform;
 using eng::Vector2;
 
-constexpr int kPopupOrder = 7;
-const Color kPaper{0.98f, 0.94f, 0.83f, 1};
-const Color kFrame{0.45f, 0.27f, 0.12f, 1};
-const Color kInk{0.30f, 0.18f, 0.08f, 1};
-const Color kGreen{0.30f, 0.68f, 0.25f, 1};
-const Color kRed{0.80f, 0.30f, 0.22f, 1};
 const Color kGold{1.0f, 0.82f, 0.20f, 1};
-
-RectTransform* RectOf(const Ref<GameObject>& go) { return dynamic_cast<RectTransform*>(go->GetTransform()); }
-
-Ref<GameObject> Rect(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size) {
-    auto go = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return go;
-}
-
-void Stretch(const Ref<GameObject>& go) {
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-}
-
-Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color) {
-    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
-    image->color = color;
-    return image;
-}
 
 Ref<eng::Text> Plain(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, const std::string& text,
                      float fontSize, Color color) {
@@ -88,12 +70,6 @@ Ref<eng::Text> Label(const std::string& name, eng::ParentArg parent, Vector2 at,
     localized->text = t;
     localized->key = key;
     return t;
-}
-
-void Bind(const Ref<GameObject>& go, const std::string& method, const std::string& event = "onClick") {
-    auto binding = go->AddComponent<PanelBinding>();
-    binding->event = event;
-    binding->method = method;
 }
 
 Ref<eng::Button> ButtonOf(const Ref<eng::Image>& image) {

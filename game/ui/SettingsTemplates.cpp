@@ -22,6 +22,7 @@
 #include "game/ui/SetItem.h"
 #include "game/ui/SetPanel.h"
 #include "game/ui/StatisticsPanel.h"
+#include "game/ui/TemplateParts.h"
 
 namespace game::SettingsTemplates {
 
@@ -33,6 +34,17 @@ const char* const kRuleKeys[4] = {
 };
 
 namespace {
+using templateparts::kPopupOrder;
+using templateparts::kPaper;
+using templateparts::kFrame;
+using templateparts::kInk;
+using templateparts::kGreen;
+using templateparts::kRed;
+using templateparts::RectOf;
+using templateparts::Rect;
+using templateparts::Box;
+using templateparts::Bind;
+using templateparts::Card;
 
 using eng::Color;
 using eng::GameObject;
@@ -40,33 +52,10 @@ using eng::Ref;
 using eng::RectTransform;
 using eng::Vector2;
 
-constexpr int kPopupOrder = 7;  // above the dim layer, like every popup
-
-const Color kPaper{0.98f, 0.94f, 0.83f, 1};
-const Color kFrame{0.45f, 0.27f, 0.12f, 1};
-const Color kInk{0.30f, 0.18f, 0.08f, 1};
-const Color kGreen{0.30f, 0.68f, 0.25f, 1};
-const Color kRed{0.80f, 0.30f, 0.22f, 1};
 const Color kBlue{0.25f, 0.50f, 0.80f, 1};
 const Color kTrack{0.82f, 0.74f, 0.58f, 1};
 
-RectTransform* RectOf(const Ref<GameObject>& go) { return dynamic_cast<RectTransform*>(go->GetTransform()); }
 Ref<RectTransform> RefOf(const Ref<GameObject>& go) { return Ref<RectTransform>(RectOf(go)); }
-
-Ref<GameObject> Rect(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size) {
-    auto go = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return go;
-}
-
-Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color) {
-    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
-    image->color = color;
-    return image;
-}
 
 Ref<eng::Text> Plain(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
                      Color color, eng::TextAnchor anchor = eng::TextAnchor::MiddleCenter) {
@@ -86,12 +75,6 @@ Ref<LocalizationText> Label(const std::string& name, eng::ParentArg parent, Vect
     localized->text = text;
     localized->key = key;
     return localized;
-}
-
-void Bind(const Ref<GameObject>& go, const std::string& method, const std::string& event = "onClick") {
-    auto binding = go->AddComponent<PanelBinding>();
-    binding->event = event;
-    binding->method = method;
 }
 
 Ref<eng::Button> TextButton(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color,
@@ -124,11 +107,6 @@ Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name) {
     go->AddComponent<eng::CanvasGroup>();
     go->AddComponent<eng::PanelAnimation>()->style = eng::PanelAnimation::Style::ScalePop;
     return go;
-}
-
-Ref<GameObject> Card(const Ref<GameObject>& root, Vector2 size) {
-    Box("frame", root, {}, size + Vector2{16, 16}, kFrame);
-    return Box("bg", root, {}, size, kPaper)->GetGameObject();
 }
 
 // A title with its shadow copy under it.

@@ -51,10 +51,23 @@
 #include "engine/ui/Toggle.h"
 #include "game/events/RubyRushAddGemsPanel.h"
 #include "game/events/PiggyBankPanel.h"
+#include "game/ui/TemplateParts.h"
 
 namespace game::UITemplates {
 
 namespace {
+using templateparts::kPopupOrder;
+using templateparts::kPaper;
+using templateparts::kFrame;
+using templateparts::kInk;
+using templateparts::kGreen;
+using templateparts::kRed;
+using templateparts::RectOf;
+using templateparts::Rect;
+using templateparts::Stretch;
+using templateparts::Box;
+using templateparts::Bind;
+using templateparts::Card;
 
 using eng::Color;
 using eng::GameObject;
@@ -62,40 +75,7 @@ using eng::Ref;
 using eng::RectTransform;
 using eng::Vector2;
 
-// Popups draw above the dim layer (order 6); the notices come later in the
-// hierarchy, so they draw over a popup opened before them.
-constexpr int kPopupOrder = 7;
-
-const Color kPaper{0.98f, 0.94f, 0.83f, 1};
-const Color kFrame{0.45f, 0.27f, 0.12f, 1};
-const Color kInk{0.30f, 0.18f, 0.08f, 1};
-const Color kGreen{0.30f, 0.68f, 0.25f, 1};
-const Color kRed{0.80f, 0.30f, 0.22f, 1};
 const Color kNotice{0.12f, 0.10f, 0.08f, 0.92f};
-
-RectTransform* RectOf(const Ref<GameObject>& go) { return dynamic_cast<RectTransform*>(go->GetTransform()); }
-
-Ref<GameObject> Rect(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size) {
-    auto go = GameObject::Create<RectTransform>(name, parent);
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return go;
-}
-
-void Stretch(const Ref<GameObject>& go) {
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-}
-
-Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color) {
-    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
-    image->color = color;
-    return image;
-}
 
 // A text showing a localization key.
 Ref<LocalizationText> Label(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size,
@@ -110,13 +90,6 @@ Ref<LocalizationText> Label(const std::string& name, eng::ParentArg parent, Vect
     localized->text = text;
     localized->key = key;
     return localized;
-}
-
-// Names the panel handler the object's event calls.
-void Bind(const Ref<GameObject>& go, const std::string& method, const std::string& event = "onClick") {
-    auto binding = go->AddComponent<PanelBinding>();
-    binding->event = event;
-    binding->method = method;
 }
 
 Ref<eng::Button> TextButton(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color,
@@ -153,12 +126,6 @@ Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name, int order,
     go->AddComponent<eng::CanvasGroup>();
     go->AddComponent<eng::PanelAnimation>()->style = style;
     return go;
-}
-
-// A paper card in the middle of the root, with a frame.
-Ref<GameObject> Card(const Ref<GameObject>& root, Vector2 size) {
-    Box("frame", root, {}, size + Vector2{16, 16}, kFrame);
-    return Box("bg", root, {}, size, kPaper)->GetGameObject();
 }
 
 Ref<GameObject> BuildMask(eng::BuildContext& ctx) {

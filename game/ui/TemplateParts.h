@@ -1,0 +1,35 @@
+#pragma once
+// The building blocks every panel template made in code shares: centred
+// rectangles, coloured boxes, the paper card, the handler binding and the
+// popup palette.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game::templateparts {
+
+// Popups draw above the dim layer (order 6).
+constexpr int kPopupOrder = 7;
+
+inline const eng::Color kPaper{0.98f, 0.94f, 0.83f, 1};
+inline const eng::Color kFrame{0.45f, 0.27f, 0.12f, 1};
+inline const eng::Color kInk{0.30f, 0.18f, 0.08f, 1};
+inline const eng::Color kGreen{0.30f, 0.68f, 0.25f, 1};
+inline const eng::Color kRed{0.80f, 0.30f, 0.22f, 1};
+
+eng::RectTransform* RectOf(const eng::Ref<eng::GameObject>& go);
+// A rectangle of the given size, anchored at its parent's centre and placed at `at`.
+eng::Ref<eng::GameObject> Rect(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size);
+// Fills the parent.
+void Stretch(const eng::Ref<eng::GameObject>& go);
+// A one-colour box.
+eng::Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
+                         eng::Color color);
+// Names the panel handler the object's event calls.
+void Bind(const eng::Ref<eng::GameObject>& go, const std::string& method, const std::string& event = "onClick");
+// A paper card in the middle of the root, with a frame.
+eng::Ref<eng::GameObject> Card(const eng::Ref<eng::GameObject>& root, eng::Vector2 size);
+
+}  // namespace game::templateparts
