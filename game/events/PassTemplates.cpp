@@ -28,6 +28,7 @@
 namespace game::PassTemplates {
 
 namespace {
+using templateparts::Root;
 using templateparts::kPopupOrder;
 using templateparts::Rect;
 using templateparts::Box;
@@ -60,22 +61,6 @@ Ref<eng::Button> TextButton(const std::string& name, eng::ParentArg parent, Vect
     button->targetGraphic = image;
     Label("Text", image->GetGameObject(), {}, size, 34, text)->color = Color::White();
     return button;
-}
-
-// A panel's root: its own canvas above the map, a canvas group and the show animation.
-Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name) {
-    auto go = GameObject::Create<eng::RectTransform>(name, ctx.parent);
-    auto* rt = dynamic_cast<eng::RectTransform*>(go->GetTransform());
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetOffsetMin({0, 0});
-    rt->SetOffsetMax({0, 0});
-    auto canvas = go->AddComponent<eng::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kPopupOrder;
-    go->AddComponent<eng::GraphicRaycaster>();
-    go->AddComponent<eng::CanvasGroup>();
-    go->AddComponent<eng::PanelAnimation>();
-    return go;
 }
 
 // One mission row: background, picture, points badge, description, lock

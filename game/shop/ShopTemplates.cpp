@@ -32,6 +32,7 @@
 namespace game::ShopTemplates {
 
 namespace {
+using templateparts::Root;
 using templateparts::kPopupOrder;
 using templateparts::kPaper;
 using templateparts::kFrame;
@@ -82,21 +83,6 @@ Ref<eng::Button> CloseButton(eng::ParentArg parent, Vector2 at) {
     auto image = Box("close", parent, at, {80, 80}, kRed);
     Plain("x", image->GetGameObject(), {}, {80, 80}, "X", 44, Color::White());
     return ButtonOf(image);
-}
-
-Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name) {
-    auto go = GameObject::Create<RectTransform>(name, ctx.parent);
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    auto canvas = go->AddComponent<eng::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kPopupOrder;
-    go->AddComponent<eng::GraphicRaycaster>();
-    go->AddComponent<eng::CanvasGroup>();
-    go->AddComponent<eng::PanelAnimation>()->style = eng::PanelAnimation::Style::ScalePop;
-    return go;
 }
 
 // A buy control: a green button with the product's store price; the store

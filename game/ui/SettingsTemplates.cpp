@@ -34,6 +34,7 @@ const char* const kRuleKeys[4] = {
 };
 
 namespace {
+using templateparts::Root;
 using templateparts::kPopupOrder;
 using templateparts::kPaper;
 using templateparts::kFrame;
@@ -92,21 +93,6 @@ Ref<eng::Button> CloseButton(eng::ParentArg parent, Vector2 at) {
     button->targetGraphic = image;
     Plain("x", image->GetGameObject(), {}, {72, 72}, 40, Color::White())->text = "X";
     return button;
-}
-
-Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name) {
-    auto go = GameObject::Create<RectTransform>(name, ctx.parent);
-    auto* rect = RectOf(go);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    auto canvas = go->AddComponent<eng::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = kPopupOrder;
-    go->AddComponent<eng::GraphicRaycaster>();
-    go->AddComponent<eng::CanvasGroup>();
-    go->AddComponent<eng::PanelAnimation>()->style = eng::PanelAnimation::Style::ScalePop;
-    return go;
 }
 
 // A title with its shadow copy under it.

@@ -1,5 +1,8 @@
 #include "game/ui/TemplateParts.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game::templateparts {
@@ -38,6 +41,18 @@ void Bind(const Ref<GameObject>& go, const std::string& method, const std::strin
     auto binding = go->AddComponent<PanelBinding>();
     binding->event = event;
     binding->method = method;
+}
+
+Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name, int order, eng::PanelAnimation::Style style) {
+    auto go = GameObject::Create<RectTransform>(name, ctx.parent);
+    Stretch(go);
+    auto canvas = go->AddComponent<eng::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = order;
+    go->AddComponent<eng::GraphicRaycaster>();
+    go->AddComponent<eng::CanvasGroup>();
+    go->AddComponent<eng::PanelAnimation>()->style = style;
+    return go;
 }
 
 Ref<GameObject> Card(const Ref<GameObject>& root, Vector2 size) {

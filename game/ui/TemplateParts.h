@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/PanelAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -29,6 +31,10 @@ eng::Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, eng::Ve
                          eng::Color color);
 // Names the panel handler the object's event calls.
 void Bind(const eng::Ref<eng::GameObject>& go, const std::string& method, const std::string& event = "onClick");
+// The panel's root: full screen, on its own canvas layer, with its canvas
+// group and its show and hide animation.
+eng::Ref<eng::GameObject> Root(eng::BuildContext& ctx, const std::string& name, int order = kPopupOrder,
+                               eng::PanelAnimation::Style style = eng::PanelAnimation::Style::ScalePop);
 // A paper card in the middle of the root, with a frame.
 eng::Ref<eng::GameObject> Card(const eng::Ref<eng::GameObject>& root, eng::Vector2 size);
 

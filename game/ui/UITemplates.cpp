@@ -56,6 +56,7 @@
 namespace game::UITemplates {
 
 namespace {
+using templateparts::Root;
 using templateparts::kPopupOrder;
 using templateparts::kPaper;
 using templateparts::kFrame;
@@ -112,20 +113,6 @@ Ref<eng::Button> CloseButton(eng::ParentArg parent, Vector2 at) {
     x->alignment = eng::TextAnchor::MiddleCenter;
     x->raycastTarget = false;
     return button;
-}
-
-// The panel's root: full screen, on its own canvas layer, with its canvas
-// group and its show and hide animation.
-Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name, int order, eng::PanelAnimation::Style style) {
-    auto go = GameObject::Create<RectTransform>(name, ctx.parent);
-    Stretch(go);
-    auto canvas = go->AddComponent<eng::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = order;
-    go->AddComponent<eng::GraphicRaycaster>();
-    go->AddComponent<eng::CanvasGroup>();
-    go->AddComponent<eng::PanelAnimation>()->style = style;
-    return go;
 }
 
 Ref<GameObject> BuildMask(eng::BuildContext& ctx) {
