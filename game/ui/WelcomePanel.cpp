@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/data/TaskDate.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/EntrancePanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
@@ -53,6 +54,8 @@ void WelcomePanel::OnDestroy() {
 }
 
 void WelcomePanel::ShowWelcomePanel() {
+    // A level entered straight from the command line is not covered by the map's welcome.
+    if (MyGameManager::GetInstance()->gameState != GameState::Selecting) return;
     WELCOME_PANEL_ACTIVE(true);
     if (MainPanel* hub = Hub()) hub->OnSelecting();
 }
