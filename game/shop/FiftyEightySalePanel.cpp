@@ -59,38 +59,9 @@ void FiftyEightySalePanel::FiftyEightySalePanelActive(bool b) {
                                         ? ui->mainPanel->fiftyEightySaleBtn->GetTransform()->Position()
                                         : flying->Position();
         const eng::Vector3 centre = GetTransform()->Position();
-        if (b) {
-            GetGameObject()->SetActive(true);
-            if (canvas) canvas->SetEnabled(true);
-            isPanelActiving = true;
-            ANAManager::GetInstance()->PlayNativeUIAudio(1);
-            flying->SetLocalScale({0, 0, 0});
-            flying->SetPosition(button);
-            eng::Tweens::Move(flying, centre, 0.5f).SetEase(eng::Ease::OutExpo);
-            eng::Tweens::Scale(flying, 1.f, 0.8f).SetEase(eng::Ease::OutBack).OnComplete([self, element] {
-                AudioManager::GetInstance()->isPlayingPanelCloseAudio = false;
-                if (element) MyUIBase::SetInteractable(element, true);
-                if (self) self->OutAnimComplete();
-            });
-        } else {
-            if (element) MyUIBase::SetInteractable(element, false);
-            AudioManager* audio = AudioManager::GetInstance();
-            if (!audio->isPlayingPanelCloseAudio) {
-                ANAManager::GetInstance()->PlayNativeUIAudio(0);
-                audio->isPlayingPanelCloseAudio = true;
-            }
-            eng::Tweens::Move(flying, button, 0.6f).SetDelay(0.2f).SetEase(eng::Ease::InExpo);
-            eng::Tweens::Scale(flying, 0.f, 0.8f).SetEase(eng::Ease::InBack).OnComplete([self, flying, centre] {
-                if (!self) return;
-                self->isPanelActiving = false;
-                if (self->canvas) self->canvas->SetEnabled(false);
-                flying->SetPosition(centre);
-                flying->SetLocalScale({1, 1, 1});
-                self->GetGameObject()->SetActive(false);
-                // As after the standard hide: a bought sale's panel goes.
-                self->OutAnimComplete();
-            });
-        }
+        // Both ends finish as the standard animation would, so a bought sale's panel goes either way.
+        FlyWithButton(flying, button, centre, canvas, b, [self] { self->OutAnimComplete(); },
+                      [self] { self->OutAnimComplete(); });
         ui->panelActive[static_cast<size_t>(panelID)] = b;
         ui->panelState = ui->GetPanelState();
     } else {

@@ -113,39 +113,7 @@ void FirstPurPanel::FIRST_PUR_PANEL_ACTIVE(bool b, bool queued) {
         }
         const eng::Vector3 button = ui->mainPanel->firstPurBtn ? ui->mainPanel->firstPurBtn->GetTransform()->Position()
                                                                : flying->Position();
-        if (b) {
-            GetGameObject()->SetActive(true);
-            if (canvas) canvas->SetEnabled(true);
-            isPanelActiving = true;
-            ANAManager::GetInstance()->PlayNativeUIAudio(1);
-            const eng::Vector3 centre = GetTransform()->Position();
-            flying->SetLocalScale({0, 0, 0});
-            flying->SetPosition(button);
-            eng::Tweens::Move(flying, centre, 0.5f).SetEase(eng::Ease::OutExpo);
-            eng::Tweens::Scale(flying, 1.f, 0.8f).SetEase(eng::Ease::OutBack).OnComplete([self, element] {
-                AudioManager::GetInstance()->isPlayingPanelCloseAudio = false;
-                if (element) MyUIBase::SetInteractable(element, true);
-            });
-        } else {
-            if (element) MyUIBase::SetInteractable(element, false);
-            AudioManager* audio = AudioManager::GetInstance();
-            if (!audio->isPlayingPanelCloseAudio) {
-                ANAManager::GetInstance()->PlayNativeUIAudio(0);
-                audio->isPlayingPanelCloseAudio = true;
-            }
-            const eng::Vector3 centre = GetTransform()->Position();
-            eng::Tweens::Move(flying, button, 0.6f).SetDelay(0.2f).SetEase(eng::Ease::InExpo);
-            eng::Tweens::Scale(flying, 0.f, 0.8f).SetEase(eng::Ease::InBack).OnComplete([self, flying, centre] {
-                if (!self) return;
-                self->isPanelActiving = false;
-                if (self->canvas) self->canvas->SetEnabled(false);
-                // Back at rest for the standard animation, hidden.
-                flying->SetPosition(centre);
-                flying->SetLocalScale({1, 1, 1});
-                self->GetGameObject()->SetActive(false);
-                self->AfterClose();
-            });
-        }
+        FlyWithButton(flying, button, GetTransform()->Position(), canvas, b, nullptr, [self] { self->AfterClose(); });
         ui->panelActive[static_cast<size_t>(panelID)] = b;
         ui->panelState = ui->GetPanelState();
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/DelayManager.h"
 #include "game/farm/CollectPanel.h"
@@ -137,6 +138,45 @@ bool MyUIBase::BindByName(eng::GameObject* target, const std::string& event, con
     eng::Log::Error("Panel " + GetGameObject()->Name() + ": " + target->Name() + " has no event " + event +
                     " for " + method + "; nothing is bound");
     return false;
+}
+
+void MyUIBase::FlyWithButton(eng::Transform* flying, eng::Vector3 button, eng::Vector3 centre,
+                             const eng::Ref<eng::Canvas>& canvas, bool show, std::function<void()> shown,
+                             std::function<void()> hidden) {
+    auto element = GetComponent<eng::PanelAnimation>();
+    eng::Ref<MyUIBase> self(this);
+    if (show) {
+        GetGameObject()->SetActive(true);
+        if (canvas) canvas->SetEnabled(true);
+        isPanelActiving = true;
+        ANAManager::GetInstance()->PlayNativeUIAudio(1);
+        flying->SetLocalScale({0, 0, 0});
+        flying->SetPosition(button);
+        eng::Tweens::Move(flying, centre, 0.5f).SetEase(eng::Ease::OutExpo);
+        eng::Tweens::Scale(flying, 1.f, 0.8f).SetEase(eng::Ease::OutBack).OnComplete([self, element, shown] {
+            AudioManager::GetInstance()->isPlayingPanelCloseAudio = false;
+            if (element) SetInteractable(element, true);
+            if (self && shown) shown();
+        });
+        return;
+    }
+    if (element) SetInteractable(element, false);
+    AudioManager* audio = AudioManager::GetInstance();
+    if (!audio->isPlayingPanelCloseAudio) {
+        ANAManager::GetInstance()->PlayNativeUIAudio(0);
+        audio->isPlayingPanelCloseAudio = true;
+    }
+    eng::Tweens::Move(flying, button, 0.6f).SetDelay(0.2f).SetEase(eng::Ease::InExpo);
+    eng::Tweens::Scale(flying, 0.f, 0.8f).SetEase(eng::Ease::InBack).OnComplete([self, flying, centre, canvas, hidden] {
+        if (!self) return;
+        self->isPanelActiving = false;
+        if (canvas) canvas->SetEnabled(false);
+        // Back at rest for the standard animation, hidden.
+        flying->SetPosition(centre);
+        flying->SetLocalScale({1, 1, 1});
+        self->GetGameObject()->SetActive(false);
+        if (hidden) hidden();
+    });
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The base of every panel: the one path through which a panel is shown or
 // hidden (its open and close sounds, the one-frame deferral after creation,
 // the open-panel record of the panel manager), and a few helpers panels share.
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/invoke/Methods.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PanelAnimation.h"
 
 namespace game {
@@ -42,6 +44,14 @@ public:
     static float AspectP();
     // The same factor for a given height/width ratio.
     static float AspectFor(float ratio);
+
+    // The show or hide that flies the panel out of its hub button and back:
+    // from scale 0 at `button` to full size at `centre`, or the reverse. The
+    // fly-in ends with `shown`; the fly-out hides the object, puts `flying`
+    // back at rest and ends with `hidden`. Either callback may be empty.
+    void FlyWithButton(eng::Transform* flying, eng::Vector3 button, eng::Vector3 centre,
+                       const eng::Ref<eng::Canvas>& canvas, bool show, std::function<void()> shown,
+                       std::function<void()> hidden);
 
     // Whether the class plays no open or close sound (the HUD, the dim layer
     // and a few panels that bring their own).
