@@ -5,6 +5,7 @@
 #include "engine/app/Resources.h"
 #include "engine/render/Paint.h"
 #include "engine/render/ProceduralSprites.h"
+#include "game/ui/PaintedAtlas.h"
 
 namespace game::BasketArt {
 
@@ -39,14 +40,6 @@ Paint PaintDigit(const std::string& n) {
     p.FillCircle({32, 32}, 30, Hex("#FFF8E1"));
     p.DrawText(n, {32, 32}, 34, Hex("#5D4037"), true, 56);
     return p;
-}
-
-std::unique_ptr<eng::Sprite> ToSprite(Paint p) {
-    auto tex = std::make_shared<eng::Texture2D>(p.Width(), p.Height());
-    tex->Pixels() = std::move(p.Pixels());
-    tex->Apply();
-    const float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
-    return eng::Sprite::Create(tex, {0, 0, w, h});
 }
 
 const char* const kRewards[] = {"奖励-免费券", "奖励-加5",        "奖励-撤回",       "奖励-金币",

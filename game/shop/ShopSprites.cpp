@@ -7,6 +7,7 @@
 #include "engine/app/Resources.h"
 #include "engine/render/Paint.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/ui/PaintedAtlas.h"
 
 namespace game {
 
@@ -45,20 +46,7 @@ eng::SpritePtr ShopSprite(const std::string& name) {
     // A loaded UI atlas that has the picture wins; else the painted set.
     if (auto* loaded = static_cast<eng::SpriteAtlas*>(eng::Resources::Cached("atlas", "atlasUI")))
         if (loaded->Has(name)) return loaded->GetSprite(name);
-    auto* atlas = static_cast<eng::SpriteAtlas*>(eng::Resources::Cached("atlas", "atlasUIShop"));
-    if (!atlas) {
-        auto painted = std::make_unique<eng::SpriteAtlas>();
-        painted->SetName("atlasUI");
-        for (const auto& [sprite, paint] : Painters()) {
-            Paint p = paint();
-            auto tex = std::make_shared<eng::Texture2D>(p.Width(), p.Height());
-            tex->Pixels() = std::move(p.Pixels());
-            tex->Apply();
-            const float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
-            painted->Add(sprite, eng::Sprite::Create(tex, {0, 0, w, h}));
-        }
-        atlas = static_cast<eng::SpriteAtlas*>(eng::Resources::Keep("atlas", "atlasUIShop", std::move(painted)));
-    }
+    eng::SpriteAtlas* atlas = PaintedAtlas("atlasUIShop", "atlasUI", Painters());
     return atlas && atlas->Has(name) ? atlas->GetSprite(name) : eng::SpritePtr();
 }
 

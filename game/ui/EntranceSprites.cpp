@@ -8,6 +8,7 @@
 #include "engine/app/Resources.h"
 #include "engine/render/Paint.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/ui/PaintedAtlas.h"
 
 namespace game {
 
@@ -117,20 +118,7 @@ const std::map<std::string, std::function<Paint()>>& Painters() {
 }  // namespace
 
 eng::SpritePtr EntranceSprite(const std::string& name) {
-    auto* atlas = static_cast<eng::SpriteAtlas*>(eng::Resources::Cached("atlas", "entranceAtlas"));
-    if (!atlas) {
-        auto painted = std::make_unique<eng::SpriteAtlas>();
-        painted->SetName("entranceAtlas");
-        for (const auto& [sprite, paint] : Painters()) {
-            Paint p = paint();
-            auto tex = std::make_shared<eng::Texture2D>(p.Width(), p.Height());
-            tex->Pixels() = std::move(p.Pixels());
-            tex->Apply();
-            const float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
-            painted->Add(sprite, eng::Sprite::Create(tex, {0, 0, w, h}));
-        }
-        atlas = static_cast<eng::SpriteAtlas*>(eng::Resources::Keep("atlas", "entranceAtlas", std::move(painted)));
-    }
+    eng::SpriteAtlas* atlas = PaintedAtlas("entranceAtlas", "entranceAtlas", Painters());
     return atlas && atlas->Has(name) ? atlas->GetSprite(name) : eng::SpritePtr();
 }
 
