@@ -577,6 +577,21 @@ Ref<GameObject> BuildBoom(eng::BuildContext& ctx) {
     return BuildNotice<BoomPanel>(ctx, "BoomPanel", "A bomb went off!", "OutAnimComplete");
 }
 
+// A count or a price: its icon (a green dot when none is named) beside a number.
+std::pair<Ref<GameObject>, Ref<eng::Text>> IconValue(const char* name, const Ref<GameObject>& card, float y,
+                                                     const std::string& icon) {
+    auto group = Rect(name, card, {0, y}, {400, 80});
+    auto image = Box("icon", group, {-80, 0}, {72, 72}, icon.empty() ? kGreen : Color::White());
+    if (!icon.empty()) image->sprite = EntranceSprite(icon);
+    image->raycastTarget = false;
+    auto text = Rect("value", group, {60, 0}, {200, 80})->AddComponent<eng::Text>();
+    text->fontSize = 48;
+    text->color = kInk;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return {group, text};
+}
+
 // The +5 offer: the owned packs or the price, continue and close.
 Ref<GameObject> BuildUseAdd5(eng::BuildContext& ctx) {
     auto root = Root(ctx, "UseAdd5Panel", kPopupOrder, eng::PanelAnimation::Style::ScalePop);
@@ -585,20 +600,8 @@ Ref<GameObject> BuildUseAdd5(eng::BuildContext& ctx) {
     auto card = Card(root, {900, 520});
     Label("title", card, {0, 180}, {820, 80}, "Five more cards?", 56, kInk);
     Label("content", card, {0, 80}, {820, 90}, "Keep playing with 5 more cards!", 40, kInk);
-    auto value = [&](const char* name, const std::string& icon) {
-        auto group = Rect(name, card, {0, -20}, {400, 80});
-        auto image = Box("icon", group, {-80, 0}, {72, 72}, icon.empty() ? kGreen : Color::White());
-        if (!icon.empty()) image->sprite = EntranceSprite(icon);
-        image->raycastTarget = false;
-        auto text = Rect("value", group, {60, 0}, {200, 80})->AddComponent<eng::Text>();
-        text->fontSize = 48;
-        text->color = kInk;
-        text->alignment = eng::TextAnchor::MiddleCenter;
-        text->raycastTarget = false;
-        return std::pair{group, text};
-    };
-    std::tie(panel->countGroup, panel->countUI) = value("count", "");
-    std::tie(panel->priceGroup, panel->priceUI) = value("price", "coin");
+    std::tie(panel->countGroup, panel->countUI) = IconValue("count", card, -20, "");
+    std::tie(panel->priceGroup, panel->priceUI) = IconValue("price", card, -20, "coin");
     auto go = TextButton("continue", card, {0, -160}, {360, 100}, kGreen, "CONTINUE");
     Bind(go->GetGameObject(), "ContinueBtnClick");
     auto close = CloseButton(card, {-20, -20});
@@ -629,20 +632,8 @@ Ref<GameObject> BuildWildTip(eng::BuildContext& ctx) {
         check->raycastTarget = false;
         panel->hitCgs[static_cast<size_t>(i)] = marker->AddComponent<eng::CanvasGroup>();
     }
-    auto value = [&](const char* name, const std::string& icon) {
-        auto group = Rect(name, card, {0, -80}, {400, 80});
-        auto image = Box("icon", group, {-80, 0}, {72, 72}, icon.empty() ? kGreen : Color::White());
-        if (!icon.empty()) image->sprite = EntranceSprite(icon);
-        image->raycastTarget = false;
-        auto text = Rect("value", group, {60, 0}, {200, 80})->AddComponent<eng::Text>();
-        text->fontSize = 48;
-        text->color = kInk;
-        text->alignment = eng::TextAnchor::MiddleCenter;
-        text->raycastTarget = false;
-        return std::pair{group, text};
-    };
-    std::tie(panel->countGroup, panel->countText) = value("count", "");
-    std::tie(panel->coinGroup, panel->coinText) = value("coin", "coin");
+    std::tie(panel->countGroup, panel->countText) = IconValue("count", card, -80, "");
+    std::tie(panel->coinGroup, panel->coinText) = IconValue("coin", card, -80, "coin");
     panel->useBtn = TextButton("use", card, {0, -190}, {320, 100}, kGreen, "USE");
     Bind(panel->useBtn->GetGameObject(), "UseWild");
     panel->closeBtn = CloseButton(card, {-20, -20});
