@@ -1,6 +1,12 @@
 #pragma once
 // The play screen with its controllers, a camera and levels 1 to 10 (1 to 5
 // open, none won), one frame stepped: the scene the play benchmarks run on.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/test/World.h"
@@ -12,6 +18,19 @@
 #include "tests/game/play/PlayControllers.h"
 
 namespace benchplay {
+
+// The largest level file (by size) under `levels`, as text.
+inline std::string LargestLevel(const std::filesystem::path& levels) {
+    std::filesystem::path best;
+    std::uintmax_t size = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(levels))
+        if (e.is_regular_file() && e.path().filename().string().rfind("Level", 0) == 0 && e.file_size() > size)
+            size = e.file_size(), best = e.path();
+    std::ifstream in(best, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct PlayScene {
     eng::test::World world;

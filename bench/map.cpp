@@ -29,29 +29,45 @@ namespace {
 
 constexpr float kMap3Width = 21320;
 
-void BM_LevelDistributionAcrossMap3(benchmark::State& state) {
+// The main scene on map 3's width with its layout read, as the benches below use it.
+struct Map3Scene {
     eng::test::World world;
-    game::configs::dataPath.clear();
-    game::configs::backUpPath.clear();
-    game::configs::filePath.clear();
-    game::LoadTimeTest::ClearAll();
-    game::GameScenes::Register();
-    world.GetApp().LoadScene(game::GameScenes::mainScene);
-    world.StepFrames(2);
-    // Map 3's layout: 250 levels spread over its world.
-    std::string text = "{\"LevelItemList\":[";
-    for (int i = 0; i < 250; ++i)
-        text += std::string(i ? "," : "") + "{\"x\":" + std::to_string(-kMap3Width / 2 + 300 + i * (kMap3Width - 600) / 249) +
-                ",\"y\":" + std::to_string(i % 2 ? 85 : -85) + "}";
-    auto* kept = eng::Resources::Keep("text", "bench-map3", std::make_unique<eng::TextAsset>(text + "]}"));
-    game::LoadAssetBundle::GetInstance()->levelPosConfig = eng::Ref<eng::TextAsset>(static_cast<eng::TextAsset*>(kept));
-    game::LevelDate::LEVEL_COUNT = 640;
-    game::LevelManager* levels = game::LevelManager::getinstance();
-    if (!levels->LoadLevelConfig(3)) {
+    Map3Scene() {
+        game::configs::dataPath.clear();
+        game::configs::backUpPath.clear();
+        game::configs::filePath.clear();
+        game::LoadTimeTest::ClearAll();
+        game::GameScenes::Register();
+        world.GetApp().LoadScene(game::GameScenes::mainScene);
+        world.StepFrames(2);
+    }
+    // Map 3's layout (250 levels spread over its world) read for 640 levels;
+    // null when the layout is refused.
+    game::LevelManager* LoadLayout(const std::string& name) {
+        std::string text = "{\"LevelItemList\":[";
+        for (int i = 0; i < 250; ++i)
+            text += std::string(i ? "," : "") + "{\"x\":" +
+                    std::to_string(-kMap3Width / 2 + 300 + i * (kMap3Width - 600) / 249) +
+                    ",\"y\":" + std::to_string(i % 2 ? 85 : -85) + "}";
+        auto* kept = eng::Resources::Keep("text", name, std::make_unique<eng::TextAsset>(text + "]}"));
+        game::LoadAssetBundle::GetInstance()->levelPosConfig =
+            eng::Ref<eng::TextAsset>(static_cast<eng::TextAsset*>(kept));
+        game::LevelDate::LEVEL_COUNT = 640;
+        game::LevelManager* levels = game::LevelManager::getinstance();
+        if (!levels->LoadLevelConfig(3)) return nullptr;
+        levels->GetLowHighIndex(3);
+        return levels;
+    }
+};
+
+// One pass of the map window per frame while the world scrolls across map 3.
+void BM_LevelDistributionAcrossMap3(benchmark::State& state) {
+    Map3Scene scene;
+    game::LevelManager* levels = scene.LoadLayout("bench-map3");
+    if (!levels) {
         state.SkipWithError("map 3 layout refused");
         return;
     }
-    levels->GetLowHighIndex(3);
     levels->RecoveryAllLevel();
     eng::RectTransform* worldRect = game::InterfaceCtrl::GetInstance()->world.Get();
     worldRect->SetSizeDelta({kMap3Width, 1080});
@@ -68,41 +84,15 @@ void BM_LevelDistributionAcrossMap3(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelDistributionAcrossMap3);
 
-}  // namespace
-
-namespace {
-
-// The main scene on map 3's width with its layout read, as the two benches below use it.
-struct Map3Scene {
-    eng::test::World world;
-    Map3Scene() {
-        game::configs::dataPath.clear();
-        game::configs::backUpPath.clear();
-        game::configs::filePath.clear();
-        game::LoadTimeTest::ClearAll();
-        game::GameScenes::Register();
-        world.GetApp().LoadScene(game::GameScenes::mainScene);
-        world.StepFrames(2);
-    }
-};
-
 // One frame of a 1 s world scroll on map 3: the tween step and what follows it
 // (the level window, the head guide and the tiles).
 void BM_WorldScrollFrameOnMap3(benchmark::State& state) {
     Map3Scene scene;
-    std::string text = "{\"LevelItemList\":[";
-    for (int i = 0; i < 250; ++i)
-        text += std::string(i ? "," : "") + "{\"x\":" + std::to_string(-kMap3Width / 2 + 300 + i * (kMap3Width - 600) / 249) +
-                ",\"y\":" + std::to_string(i % 2 ? 85 : -85) + "}";
-    auto* kept = eng::Resources::Keep("text", "bench-map3-scroll", std::make_unique<eng::TextAsset>(text + "]}"));
-    game::LoadAssetBundle::GetInstance()->levelPosConfig = eng::Ref<eng::TextAsset>(static_cast<eng::TextAsset*>(kept));
-    game::LevelDate::LEVEL_COUNT = 640;
-    game::LevelManager* levels = game::LevelManager::getinstance();
-    if (!levels->LoadLevelConfig(3)) {
+    game::LevelManager* levels = scene.LoadLayout("bench-map3-scroll");
+    if (!levels) {
         state.SkipWithError("map 3 layout refused");
         return;
     }
-    levels->GetLowHighIndex(3);
     game::InterfaceCtrl* layout = game::InterfaceCtrl::GetInstance();
     layout->SetWorldLength(kMap3Width, 10, 1880);
     // Two far targets the scroll swings between.

@@ -24,17 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace game;
 
-std::string LargestLevel() {
-    fs::path best;
-    std::uintmax_t size = 0;
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(QB_SOURCE_DIR) / "content" / "levels"))
-        if (e.is_regular_file() && e.path().filename().string().rfind("Level", 0) == 0 && e.file_size() > size)
-            size = e.file_size(), best = e.path();
-    std::ifstream in(best, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// The largest local level, as text.
+std::string LargestLevel() { return benchplay::LargestLevel(fs::path(QB_SOURCE_DIR) / "content" / "levels"); }
 
 void SweepBusiestFrame(benchmark::State& state) {
     benchplay::PlayScene play;
