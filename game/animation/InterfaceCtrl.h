@@ -69,11 +69,8 @@ public:
     bool IsArriveMapTial() const;
     bool IsArriveMapHead() const;
 
-private:
     // After the first placement: the welcome, the launch popups or the cloud-download follow-up.
     void LaunchDecision();
-
-public:
 
     int FieldHeight() const { return fieldHeight; }
     int FieldWidth() const { return fieldWidth; }

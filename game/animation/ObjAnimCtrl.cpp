@@ -36,6 +36,9 @@ void ObjAnimCtrl::Start() {
     playerHeadStay = eng::Tweens::NewSequence();
     PlayerHeadMove = eng::Tweens::NewSequence();
     FillPools();
+    // The panel manager's start-up work prepares what the launch popups read;
+    // it must be done before the head's placement below builds them.
+    MyUIManager::GetInstance()->StartUpWork();
     // The saved map is built before the head and the world are placed on it.
     if (auto ui = MyUIManager::GetInstance(); ui->mainPanel) ui->mainPanel->SceneStart();
     PlayerHeadStaticAnim();

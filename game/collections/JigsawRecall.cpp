@@ -1,6 +1,8 @@
 #include "game/collections/JigsawRecall.h"
 
+#include "engine/time/Clock.h"
 #include "game/core/data/DataFile.h"
+#include "game/core/data/LevelDate.h"
 
 namespace game {
 
@@ -13,6 +15,27 @@ void JigsawRecall::LoadData() {
     playIndex = DataFile::Load<int>("JigsawRecallPlayIndex", 0);
     jigsaws = DataFile::Load<eng::Dictionary<int, int>>("JigsawRecallJigsaws", eng::Dictionary<int, int>{});
     rewardCoins = DataFile::Load<eng::Dictionary<int, int>>("JigsawRecallRewardCoins", eng::Dictionary<int, int>{});
+}
+
+void JigsawRecall::Tip(bool value) {
+    tip = value;
+    DataFile::Save("JigsawRecallTip", tip);
+}
+
+bool JigsawRecall::IsOpen() { return LevelDate::GetInstance()->OpenLevelCount() > 25; }
+
+bool JigsawRecall::IsEnd() { return endTime <= eng::Clock::Now(); }
+
+bool JigsawRecall::IsReadyOpen() {
+    return IsOpen() && eng::Clock::Now() >= endTime + eng::TimeSpan::FromDays(1);
+}
+
+int JigsawRecall::UnCompleteIndex() {
+    for (int i = playIndex; i >= 0; --i) {
+        int pieces = 0;
+        if (!jigsaws.TryGetValue(i, pieces) || pieces < 50) return i;
+    }
+    return -1;
 }
 
 void JigsawRecall::LoadRes() {}

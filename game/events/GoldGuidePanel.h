@@ -18,6 +18,9 @@ public:
 
     GoldGuidePanel() { panelID = 32; }
 
+    // The pass grade is a multiple of 5 above the grade last due, and the gold pass is not bought.
+    static bool IsShowPanel();
+    // Shows or hides the upsell with the dim layer; a hide of a shown upsell releases the popup queue.
     void GoldGuidePanelActive(bool b);
     // The gold-pass grant of a purchase started in the upsell.
     void BtnClick();

@@ -22,6 +22,7 @@ void PassPanel::Start() {
 }
 
 void PassPanel::PASS_PANEL_ACTIVE(bool b, bool /*isEnd*/) {
+    if (!b && !isActiving) return;  // closed already: the queue was released then
     setPanelActive(passPanel, b, panelID);
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
     isActiving = b;

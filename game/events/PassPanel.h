@@ -37,6 +37,8 @@ public:
 
     // Opens or closes the panel with the dim layer; a show rebuilds the view.
     void PASS_PANEL_ACTIVE(bool b, bool isEnd);
+    // Opens the pass in its season-end view (also "ShowSeasonEndPanel").
+    void ShowSeasonEndPanel() { PASS_PANEL_ACTIVE(true, true); }
     // Whether the panel is on screen (shown and not hiding).
     bool IsVisible() const;
     // Rebuilds the view (grade; the cells come with the reward tracks).
@@ -55,7 +57,10 @@ public:
     void NoPurchaseInPassPanel() { purchaseGoldInPassPanel = false; }
 
     void Start() override;
-    static void Declare(eng::Methods<PassPanel> m) { m.Call("PurChaseInPassPanel", &PassPanel::PurChaseInPassPanel); }
+    static void Declare(eng::Methods<PassPanel> m) {
+        m.Call("PurChaseInPassPanel", &PassPanel::PurChaseInPassPanel)
+            .Call("ShowSeasonEndPanel", &PassPanel::ShowSeasonEndPanel);
+    }
     void VisitRefs(eng::RefVisitor& v) override {
         v(passPanel);
         v(buyBtn);

@@ -44,4 +44,6 @@ int PiggyBank::Star2Money(int ticket) {
     return eng::Random::RangeInclusive(14000, 18000);
 }
 
+bool PiggyBank::TimeEnd() { return eng::Clock::Now() > endTime; }
+
 }  // namespace game

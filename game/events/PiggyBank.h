@@ -22,6 +22,10 @@ public:
     static void Amount(int value);
     // Stars still pay: the bank is open, below its cap and not expired.
     static bool IsCanAdd();
+    // The amount reached the first target.
+    static bool CanCollect() { return amount >= target1; }
+    // The bank's end time has passed.
+    static bool TimeEnd();
     // What may still be added of money: min(target2 - amount, money).
     static int MoneyMax(int money);
     // The coins one star banks, drawn uniformly in the tier of the ticket price.

@@ -4,7 +4,8 @@
 
 namespace game {
 
-enum class RubyRushState { NotStart, Runing, End };
+// NotStart is the spell of no tournament; CountDown the day before a season.
+enum class RubyRushState { NotStart, CountDown, Runing, End };
 
 class RubyRush {
 public:
@@ -13,6 +14,11 @@ public:
     // The season's state; for now running exactly while openStart is set.
     static RubyRushState Time2State() { return openStart ? RubyRushState::Runing : RubyRushState::NotStart; }
     static inline bool openStart = false;
+    // A stage reward earned at 600, 1200 or 1800 gems (0 to 3).
+    static inline int stageReward = 0;
+    // Rebuilds the leaderboard and tells whether the player's rank reward
+    // changed; until the leaderboard is built it never changes.
+    static bool GetRankNew() { return false; }
     static inline int winningStreak = 0;
     static inline int robtNameIndex = 0;  // the last rival name handed out
 

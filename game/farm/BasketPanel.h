@@ -31,6 +31,8 @@ public:
 
     // Shows or hides the panel with the dim layer and stores the state it opens in.
     static void BASKET_PANEL_ACTIVE(bool b, BasketState s);
+    // The launch popups' step: the panel in its complete page.
+    static void ShowPanelAtStart() { BASKET_PANEL_ACTIVE(true, BasketState::complete); }
     // The basket's grade and star count for the pages.
     void UpgradeBasket(int type, int stars);
 

@@ -12,6 +12,10 @@ public:
     bool isActiving = false;  // the pick game is open
     // One more pick after the video; only logs until the panel is built.
     void OneMorePick() { eng::Log::Info("CollectPanel::OneMorePick"); }
+    // The popup-queue step of a refreshed pass season: the season-end view
+    // for a player with a pass grade, else the new-season guide, half a
+    // second later; nothing when the refresh was handled meanwhile.
+    void DisActiveAtStart();
 };
 
 }  // namespace game

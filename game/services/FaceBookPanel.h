@@ -43,6 +43,13 @@ public:
         eng::Log::Info("FaceBookPanel::Signout");
     }
 
+    // The invitation opened by the after-level popups, with no origin; its
+    // close releases the popup queue once.
+    bool isActiving = false;
+    void AutoOpenSaveData();
+    void FACEBOOK_PANEL_ACTIVE(bool b);
+    void ClosePopup() { FACEBOOK_PANEL_ACTIVE(false); }
+
     FaceBookPanelState faceBookPanelState = FaceBookPanelState::none;
     // The document the local column shows.
     game::SaveData localColumn;

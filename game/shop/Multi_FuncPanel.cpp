@@ -34,6 +34,8 @@ bool Multi_FuncPanel::FreeCoinRewardLimit() {
 }
 
 void Multi_FuncPanel::MULTI_FUNC_PANEL_ACTIVE(bool b) {
+    // A second close must not release the popup queue again.
+    if (!b && !isActiving) return;
     isActiving = b;
     setPanelActive(multiFuncPanel, b, panelID);
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);

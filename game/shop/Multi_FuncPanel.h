@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/PanelAnimation.h"
+#include "game/events/SignInPanel.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -19,6 +20,8 @@ public:
     eng::Ref<eng::GameObject> shareBtn;  // moved right on tall screens
     eng::Ref<eng::GameObject> watchBtn;
     eng::Ref<eng::GameObject> preRotateMoney;  // the flying coin, also used by the coin shop
+    eng::Ref<SignInPanel> signInPanel;         // the daily sign-in page
+    eng::Ref<eng::GameObject> toggle_Daily;    // the daily tab
     // The five-step bar between wild-card bonuses (from "watchVideoCount").
     int watchCount = 0;
     float getMoneyTimer = 0;  // start delay of the next flying coin
@@ -35,6 +38,7 @@ public:
     static bool FreeCoinRewardLimit();
 
     void MULTI_FUNC_PANEL_ACTIVE(bool b);
+    void CloseBtnClick() { MULTI_FUNC_PANEL_ACTIVE(false); }
     // The free-coins video's grant (kind free_coins).
     void WatchAward();
     // Pays one video's coins, credited and saved now; the count-up starts after 1.5 s.
@@ -48,6 +52,7 @@ public:
 
     static void Declare(eng::Methods<Multi_FuncPanel> m) {
         m.Call("GetWatchVideoMoney", &Multi_FuncPanel::GetWatchVideoMoney)
+            .Call("CloseBtnClick", &Multi_FuncPanel::CloseBtnClick)
             .Call("OutAnimComplete", &Multi_FuncPanel::OutAnimComplete)
             .Call("InAnimComplete", &Multi_FuncPanel::InAnimComplete);
     }
@@ -58,6 +63,8 @@ public:
         v(shareBtn);
         v(watchBtn);
         v(preRotateMoney);
+        v(signInPanel);
+        v(toggle_Daily);
     }
 };
 

@@ -36,7 +36,6 @@ public:
     static int EventCount() { return static_cast<int>(Instance().m_Actions.size()); }
 
     // Appends the launch popups that are due; the caller starts the run.
-    // So far: the barn, the gift code, the charity, the 50/80 sale and the pass tip.
     static void EventOnLaunch();
     // The after-level popups: win 2 a first win, 1 a replayed win, 0 back to
     // the map after a loss, -1 a replay after a loss.

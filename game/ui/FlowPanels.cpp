@@ -13,6 +13,7 @@
 #include "game/ui/WinPanel.h"
 #include "game/ui/EventQueue.h"
 #include "game/core/data/TaskDate.h"
+#include "game/collections/JigsawRecall.h"
 
 namespace game {
 
@@ -51,11 +52,33 @@ void TipsPanel::ShowTip(const std::string& name) { lastTip = name; }
 void TipsPanel::IsShowFerTileFieldTips() {
     lastTip = "IsShowFerTileFieldTips";
     TaskDate::GetInstance()->IsFerTileFieldTips(true);
+    if (auto hub = MyUIManager::GetInstance()->mainPanel) hub->OpenFertileField();
+    LevelManager::getinstance()->SetEndLevelOperation(EndLevelOperation::None);
     EventQueue::Dequeue();
 }
 
 void TipsPanel::PassTips() {
     lastTip = "PassTips";
+    EventQueue::Dequeue();
+}
+
+void TipsPanel::BarnTips() {
+    lastTip = "BarnTips";
+    TaskDate::GetInstance()->IsBarnTips(true);
+    LevelManager::getinstance()->SetEndLevelOperation(EndLevelOperation::None);
+    if (auto hub = MyUIManager::GetInstance()->mainPanel) hub->BarnBtnActive(true);
+    EventQueue::Dequeue();
+}
+
+void TipsPanel::AlbumOpenedTips() {
+    lastTip = "AlbumOpenedTips";
+    TaskDate::GetInstance()->IsAlbumOpenedTips(true);
+    EventQueue::Dequeue();
+}
+
+void TipsPanel::JigsawRecallTips() {
+    lastTip = "JigsawRecallTips";
+    JigsawRecall::Tip(true);
     EventQueue::Dequeue();
 }
 

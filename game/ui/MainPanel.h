@@ -100,6 +100,17 @@ public:
     void AlbumButtonClick();
     void JigsawRecallButtonClick();
     void FertileFieldBtnClick();
+    // The pass entry: opens the pass panel.
+    void PassBtnClick();
+    // The fertile-field and barn entries shown by their first tips; for now
+    // they only switch the entry objects on when the hub has them.
+    eng::Ref<eng::GameObject> fertileFieldBtn, barnBtn;
+    void OpenFertileField() {
+        if (fertileFieldBtn) fertileFieldBtn->SetActive(true);
+    }
+    void BarnBtnActive(bool b) {
+        if (barnBtn) barnBtn->SetActive(b);
+    }
 
     // Places the head on the last level played (parked off the world when that
     // level is on another map) and chooses that level's button.
@@ -153,6 +164,8 @@ public:
         v(harvestLightLoop);
         v(harvestBtn);
         v(jigsawRecallBtn);
+        v(fertileFieldBtn);
+        v(barnBtn);
         v(albumRect);
         v(levelObjs2);
         v(levelIDObjs);

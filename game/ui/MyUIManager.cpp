@@ -84,10 +84,7 @@ void MyUIManager::Awake() {
     Scene_Count = configs::filesConfig.scenes_count;
 }
 
-void MyUIManager::Start() {
-    StartUpWork();
-    FirstPurPanel::FirstPurInit();
-}
+void MyUIManager::Start() { StartUpWork(); }
 
 void MyUIManager::Update() { FirstPurPanel::FirstPurUpdate(static_cast<float>(eng::Time::DeltaTime())); }
 

@@ -37,6 +37,30 @@ class BoomPanel;
 class LockLosePanel;
 class GetPropPanel;
 class CollectPanel;
+class UpdateContentPanel;
+class ComebackPanel;
+class Multi_FuncPanel;
+class SignInPanel;
+class LevelGiftPanel;
+class BasketPanel;
+class MoreDlgPanel;
+class MysteriousGiftPanel;
+class CharityPanel;
+class FirstPurPanel;
+class GiftPanel;
+class AlbumPackOpenPanel;
+class GoldGuidePanel;
+class PiggyBankPanel;
+class PassPanel;
+class PassTipsPanel;
+class CommentPanel;
+class RubyRushUpcomingPanel;
+class RubyRushPanel;
+class RubyRushEndPanel;
+class JigsawRecallEndPanel;
+class JigsawRecallStatrPanel;
+class JigsawRecallPanel;
+class JigsawRecallPreviewPanel;
 
 // One row of the panel-ID table.
 struct PanelIdEntry {
@@ -56,12 +80,17 @@ public:
     // The ID of a panel class from the table; `fallback` when the class is not in it.
     static int PanelIdOf(const std::string& panel, int fallback = 0);
     bool isBarnSave = true;           // the barn keeps its state on pause
-    bool showBarnAtStart = false;     // the barn is due when the game comes back
-    bool IsShowBarnPanelAtStart() const { return showBarnAtStart; }
 
     // ---- start-up popup rules (MyUIManagerStartup.cpp) ----
-    // The scene-start work the launch sequence reads; runs before it is built.
+    // The scene-start work the launch sequence reads: once per scene, from the
+    // manager's Start or, when the map placement builds the launch sequence
+    // first, from there.
     void StartUpWork();
+    bool startUpDone = false;
+    // The barn's offline accrual; true when the barn then holds a harvest.
+    bool IsBarnAutoHarvest();
+    // The barn at launch and on resume: it holds harvests, is not open, and the barn test is on.
+    bool IsShowBarnPanelAtStart();
     // A new day since the player left clears the more-sign-in mark, once per leave time.
     void IsTodayMoreDlgShowReset();
     // The day manager found a new day and level 7 is reached.
@@ -170,6 +199,31 @@ public:
     eng::Ref<LockLosePanel> lockLosePanel();
     eng::Ref<GetPropPanel> getPropPanel();
     eng::Ref<CollectPanel> collectPanel();
+    // The popups the popup queue opens (MyUIManagerQueuePanels.cpp).
+    eng::Ref<UpdateContentPanel> updateContentPanel();
+    eng::Ref<ComebackPanel> comebackPanel();
+    eng::Ref<Multi_FuncPanel> multi_FuncPanel();
+    eng::Ref<SignInPanel> signInPanel();  // the free-coins hub's sign-in page
+    eng::Ref<LevelGiftPanel> levelGiftPanel();
+    eng::Ref<BasketPanel> basketPanel();
+    eng::Ref<MoreDlgPanel> moreDlgPanel();
+    eng::Ref<MysteriousGiftPanel> mysteriousGiftPanel();
+    eng::Ref<CharityPanel> charityPanel();
+    eng::Ref<FirstPurPanel> firstPurPanel();
+    eng::Ref<GiftPanel> giftPanel();
+    eng::Ref<AlbumPackOpenPanel> albumPackOpenPanel();
+    eng::Ref<GoldGuidePanel> goldGuidePanel();
+    eng::Ref<PiggyBankPanel> piggyBankPanel();
+    eng::Ref<PassPanel> passPanel();
+    eng::Ref<PassTipsPanel> passTipsPanel();
+    eng::Ref<CommentPanel> commentPanel();
+    eng::Ref<RubyRushUpcomingPanel> rubyRushUpcomingPanel();
+    eng::Ref<RubyRushPanel> rubyRushPanel();
+    eng::Ref<RubyRushEndPanel> rubyRushEndPanel();
+    eng::Ref<JigsawRecallEndPanel> jigsawRecallEndPanel();
+    eng::Ref<JigsawRecallStatrPanel> jigsawRecallStatrPanel();
+    eng::Ref<JigsawRecallPanel> jigsawRecallPanel();
+    eng::Ref<JigsawRecallPreviewPanel> jigsawRecallPreviewPanel();
     // The loading cover's animated images.
     std::vector<eng::Ref<eng::GameObject>> loadingImages();
 

@@ -8,7 +8,10 @@
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/core/content/LoadAssetBundle.h"
 #include "game/events/DayManager.h"
+#include "game/events/GoldGuidePanel.h"
+#include "game/farm/BarnPanel.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/FirstPurPanel.h"
@@ -26,9 +29,25 @@ bool Reached(int level) {
 }  // namespace
 
 void MyUIManager::StartUpWork() {
+    if (startUpDone) return;
+    startUpDone = true;
     IsTodayMoreDlgShowReset();
-    if (TaskDate::GetInstance()->IsFiftyEightySale() || PlayerInfo::GetInstance()->IsHaveBuySth())
-        isFiftyEightySaleEffective = false;
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    if (TaskDate::GetInstance()->IsFiftyEightySale() || player->IsHaveBuySth()) isFiftyEightySaleEffective = false;
+    // The gold-pass upsell shows only for grades reached after this start.
+    GoldGuidePanel::isShowPanel = player->PassGrade();
+    FirstPurPanel::FirstPurInit();
+    if (LoadAssetBundle* loader = LoadAssetBundle::GetInstance()) loader->CheckBackgroundABDownload();
+}
+
+bool MyUIManager::IsBarnAutoHarvest() {
+    // The offline accrual comes with the barn; until then the stock is read as it is.
+    return PlayerInfo::GetInstance()->Barn_Btock_Bount() > 0;
+}
+
+bool MyUIManager::IsShowBarnPanelAtStart() {
+    if (!IsBarnAutoHarvest() || BarnPanel::isShowing) return false;
+    return PlayerInfo::GetInstance()->BarnTest() > 0;
 }
 
 void MyUIManager::IsTodayMoreDlgShowReset() {

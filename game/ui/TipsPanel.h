@@ -47,6 +47,12 @@ public:
     // queue; until the tutorial draws them they mark their flag and release the queue.
     void IsShowFerTileFieldTips();
     void PassTips();
+    // Tips 32 (the barn), 34 (the album) and 38 (the jigsaw), started by the
+    // popup queue; until the tutorial draws them they do what their starters
+    // do before the tip shows and release the queue.
+    void BarnTips();
+    void AlbumOpenedTips();
+    void JigsawRecallTips();
     // The entry dialog's first-time tips. Until the tutorial is built each one
     // only records its name and hands the dialog its input back; the queued
     // ones (stamp pack, card slot) also release the popup queue.

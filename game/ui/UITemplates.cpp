@@ -52,6 +52,7 @@
 #include "game/events/RubyRushAddGemsPanel.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/ui/TemplateParts.h"
+#include "game/ui/QueuedPopupTemplates.h"
 
 namespace game::UITemplates {
 
@@ -731,7 +732,6 @@ void RegisterMissing() {
         {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
         {"BasketPanel", Bare<BasketPanel>("BasketPanel")},
         {"CMintroducePanel", Bare<CMintroducePanel>("CMintroducePanel")},
-        {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"WinPanel", BuildWin},
         {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
@@ -742,6 +742,7 @@ void RegisterMissing() {
         if (!eng::Templates::Has(path)) eng::Templates::Register(path, build);
     }
     PassTemplates::RegisterMissing();
+    QueuedPopupTemplates::RegisterMissing();
 }
 
 }  // namespace game::UITemplates

@@ -3,6 +3,7 @@
 // and the star log counting a win's stars into the basket with its hand-over.
 #include <gtest/gtest.h>
 
+#include "game/ui/EventQueue.h"
 #include "game/ui/WelcomePanel.h"
 
 #include <cmath>
@@ -306,6 +307,7 @@ protected:
         ASSERT_EQ(TheBasket()->basketType, static_cast<int>(game::BasketType::golden));
         game::LevelDate::GetInstance()->LastLevel(14);
         game::ObjAnimCtrl::GetInstance()->PlayerHeadStaticAnim();
+        game::EventQueue::Clear();  // the day's launch popups stay out of the taps
         button = levels->GetLevelByIDInCurrentLevels(14, true);
         ASSERT_NE(button, nullptr);
     }

@@ -72,6 +72,7 @@ TEST_F(WhatsNew, ADoublePressPaysOnceAndEachShowAfterAHideIsANewPanel) {
 
 TEST_F(WhatsNew, AFirstWinOfLevel28QueuesTheRatingPromptAnd29DoesNot) {
     CommentPanel::showTimes = 0;
+    TaskDate::GetInstance()->IsAlbumOpenedTips(true);  // the album's first-win tip is not due
     auto& marks = LevelDate::GetInstance()->levelStarMark;
     marks.Clear();
     for (int i = 0; i < 60; ++i) marks.Add(i < 28 ? 3 : 0);

@@ -37,8 +37,12 @@ struct Queue : ::testing::Test {
         Timer::fiftyEightySaleTimer = 0;
         PiggyBank::active = false;
         PiggyBank::NewStage = false;
+        PiggyBank::endTime = eng::Clock::Now() + eng::TimeSpan::FromDays(7);  // a bank still running
         JigsawRecall::active = false;
         JigsawRecall::BoxTip = false;
+        JigsawRecall::tip = true;
+        JigsawRecall::endTime = eng::Clock::Now() + eng::TimeSpan::FromDays(10);  // a chapter still running
+        task->IsAlbumOpenedTips(true);
         GiftPanel::isSendGift = false;
         auto& marks = LevelDate::GetInstance()->levelStarMark;
         marks.Clear();

@@ -5,6 +5,7 @@
 
 #include "UiWorld.h"
 #include "engine/sdk/Analytics.h"
+#include "game/collections/JigsawRecall.h"
 #include "engine/time/Clock.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/Ctrl.h"
@@ -63,6 +64,9 @@ struct WinScreen : ::testing::Test {
         EventQueue::backMainCalls = 0;
         // The after-level popups stay out of these tests: no pass tip, every promotion just shown.
         task->IsPassTips(1);
+        task->IsFourteenShowFirPur(true);  // the level-10 first-purchase offer is not due
+        task->IsAlbumOpenedTips(true);     // nor the album and jigsaw tips
+        JigsawRecall::tip = true;
         EventQueue::Instance().lowEvents.clear();
         for (int i = 0; i < 6; ++i) EventQueue::Instance().lowEvents[i] = eng::Clock::Now();
         MissionManager::GetInstance()->isOpen = false;

@@ -3,6 +3,7 @@
 // path into a level and the map stars after a win.
 #include <gtest/gtest.h>
 
+#include "game/ui/EventQueue.h"
 #include "game/ui/WelcomePanel.h"
 
 #include <functional>
@@ -87,6 +88,7 @@ protected:
         // The window is rebuilt as the map build does: the layout renewed first.
         ASSERT_TRUE(levels->LoadLevelConfig(1));
         game::ObjAnimCtrl::GetInstance()->PlayerHeadStaticAnim();
+        game::EventQueue::Clear();  // the day's launch popups stay out of the taps
         game::MyGameManager::GetInstance()->gameState = GameState::Selecting;
     }
     void TearDown() override {
