@@ -24,6 +24,8 @@ void GoldGuidePanel::GoldGuidePanelActive(bool b) {
 }
 
 void GoldGuidePanel::BtnClick() {
+    // The purchase confirmation takes over: it releases the popup queue when it closes.
+    isActiving = false;
     GoldGuidePanelActive(false);
     MissionManager::GetInstance()->PurchaseGoldSucceed();
     if (auto confirm = MyUIManager::GetInstance()->GetPanel<PurchaseGoldSucceedPanel>())

@@ -23,6 +23,7 @@
 #include "game/events/PassPanel.h"
 #include "game/events/PiggyBank.h"
 #include "game/events/PiggyBankPanel.h"
+#include "game/events/PurchaseGoldSucceedPanel.h"
 #include "game/events/RubyRush.h"
 #include "game/events/RubyRushPanel.h"
 #include "game/events/SignInPanel.h"
@@ -380,4 +381,32 @@ TEST_F(AfterLevel, OnlyGroupAIsOfferedTheTournament) {
         EXPECT_FALSE(board->isActiving);
     }
     w.world.Random().ClearScripts();
+}
+
+TEST_F(AfterLevel, TheQueuedUpsellReleasesOnceByItsCloseOrItsPurchase) {
+    auto upsell = w.ui->goldGuidePanel();
+    for (bool buy : {false, true}) {
+        SCOPED_TRACE(buy ? "bought" : "closed");
+        EventQueue::Clear();
+        GoldGuidePanel::isShowPanel = 0;
+        player->PassGrade(5);
+        player->IsBuyPass(false);
+        int next = 0;
+        EventQueue::EventOnBackMain(1);
+        ASSERT_EQ(EventQueue::EventCount(), 1);
+        EventQueue::AddLast([&] { ++next; });
+        EventQueue::Dequeue();
+        ASSERT_TRUE(upsell->isActiving);
+        if (!buy) {
+            upsell->GoldGuidePanelActive(false);
+            upsell->GoldGuidePanelActive(false);
+        } else {
+            upsell->BtnClick();
+            EXPECT_EQ(next, 0);  // the purchase confirmation shows first
+            w.ui->GetPanel<PurchaseGoldSucceedPanel>()->purchaseGoldSucceedPanelActive(false);
+        }
+        EXPECT_EQ(next, 1);
+    }
+    player->IsBuyPass(false);
+    player->PassGrade(0);
 }
