@@ -3,6 +3,7 @@
 // the map badge, the gold-pass purchase started here and the gold look's
 // parts; the reward tracks come with the panel's cells.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/invoke/Methods.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelAnimation.h"
@@ -52,10 +53,15 @@ public:
     // The gold-pass grant of a purchase started in this panel.
     void BuyBtnClick();
     void PurChaseInPassPanel() { purchaseGoldInPassPanel = true; }
+    // The season-end page; only logs until the pass's season end is built.
+    void ShowSeasonEndPanel() { eng::Log::Info("PassPanel::ShowSeasonEndPanel"); }
     void NoPurchaseInPassPanel() { purchaseGoldInPassPanel = false; }
 
     void Start() override;
-    static void Declare(eng::Methods<PassPanel> m) { m.Call("PurChaseInPassPanel", &PassPanel::PurChaseInPassPanel); }
+    static void Declare(eng::Methods<PassPanel> m) {
+        m.Call("PurChaseInPassPanel", &PassPanel::PurChaseInPassPanel)
+            .Call("ShowSeasonEndPanel", &PassPanel::ShowSeasonEndPanel);
+    }
     void VisitRefs(eng::RefVisitor& v) override {
         v(passPanel);
         v(buyBtn);

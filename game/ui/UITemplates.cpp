@@ -22,6 +22,9 @@
 #include "game/events/GiftCodePanel.h"
 #include "game/events/PassTemplates.h"
 #include "game/farm/BasketPanel.h"
+#include "game/farm/BasketTemplates.h"
+#include "game/farm/CollectUpgradePanel.h"
+#include "game/events/PassTipsPanel.h"
 #include "game/farm/CMintroducePanel.h"
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
@@ -728,8 +731,10 @@ void RegisterMissing() {
         {"WelcomePanel", BuildWelcome},
         {"WaitPanel", BuildWait},
         {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
-        {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
-        {"BasketPanel", Bare<BasketPanel>("BasketPanel")},
+        {"CollectPanel", BasketTemplates::BuildCollectPanel},
+        {"BasketPanel", BasketTemplates::BuildBasketPanel},
+        {"CollectUpgradePanel", Bare<CollectUpgradePanel>("CollectUpgradePanel")},
+        {"PassTipsPanel", Bare<PassTipsPanel>("PassTipsPanel")},
         {"CMintroducePanel", Bare<CMintroducePanel>("CMintroducePanel")},
         {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
