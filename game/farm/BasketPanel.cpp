@@ -1,3 +1,4 @@
+#include "game/farm/BasketArt.h"
 #include "game/farm/BasketPanel.h"
 
 #include <algorithm>
@@ -172,7 +173,7 @@ void BasketPanel::UpgradeBasket(int type, int stars) {
     std::string sprite = type == 0 ? (Upgraded() ? "steel篮子完整-迷你" : "wooden篮子完整-迷你")
                                    : std::string(kGradeNames[type]) + "篮子完整-迷你";
     if (basketImage)
-        if (eng::SpriteAtlas* atlas = CropMasterCtrl::GetInstance()->basketAtlas.Get()) {
+        if (eng::SpriteAtlas* atlas = BasketArt::Atlas()) {
             basketImage->sprite = atlas->GetSprite(sprite);
             if (basketImage->sprite) basketImage->SetNativeSize();
         }

@@ -1,3 +1,4 @@
+#include "game/farm/BasketArt.h"
 #include "game/farm/BasketTemplates.h"
 
 #include <cmath>
@@ -44,7 +45,7 @@ const Color kGold{0.96f, 0.72f, 0.15f, 1};
 const Color kGlow{1, 0.93f, 0.55f, 0.45f};
 
 eng::SpritePtr BasketSprite(const std::string& name) {
-    eng::SpriteAtlas* atlas = CropMasterCtrl::GetInstance()->basketAtlas.Get();
+    eng::SpriteAtlas* atlas = BasketArt::Atlas();
     return atlas ? atlas->GetSprite(name) : eng::SpritePtr();
 }
 

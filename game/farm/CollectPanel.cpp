@@ -1,3 +1,4 @@
+#include "game/farm/BasketArt.h"
 #include "game/farm/CollectPanel.h"
 
 #include <string>
@@ -142,7 +143,7 @@ void CollectPanel::COLLECT_PANEL_ACTIVE(bool b) {
 }
 
 void CollectPanel::SetBasketPictures(int grade) {
-    eng::SpriteAtlas* atlas = CropMasterCtrl::GetInstance()->basketAtlas.Get();
+    eng::SpriteAtlas* atlas = BasketArt::Atlas();
     if (!atlas) return;
     for (auto [image, part] : {std::pair{basketInImage.Get(), "篮子里面"}, std::pair{basketOut.Get(), "篮子外面"}}) {
         if (!image) continue;
@@ -153,7 +154,7 @@ void CollectPanel::SetBasketPictures(int grade) {
 
 void CollectPanel::ShowPickCount() {
     if (!pickCountImage) return;
-    if (eng::SpriteAtlas* atlas = CropMasterCtrl::GetInstance()->basketAtlas.Get())
+    if (eng::SpriteAtlas* atlas = BasketArt::Atlas())
         pickCountImage->sprite = atlas->GetSprite(std::to_string(pickCount));
 }
 

@@ -1,3 +1,4 @@
+#include "game/farm/BasketArt.h"
 #include "game/farm/cropAward.h"
 
 #include <string>
@@ -93,7 +94,7 @@ void cropAward::InitCropAward(int cropIndex, int kind) {
         }
     }
     if (propImage)
-        if (eng::SpriteAtlas* atlas = CropMasterCtrl::GetInstance()->basketAtlas.Get()) {
+        if (eng::SpriteAtlas* atlas = BasketArt::Atlas()) {
             propImage->sprite = atlas->GetSprite(PrizeSprite(cropAwardType1));
             if (propImage->sprite) propImage->SetNativeSize();
         }

@@ -23,7 +23,7 @@
 #include "game/events/PassTemplates.h"
 #include "game/farm/BasketPanel.h"
 #include "game/farm/BasketTemplates.h"
-#include "game/farm/CollectUpgradePanel.h"
+#include "game/farm/CropMasterTemplates.h"
 #include "game/events/PassTipsPanel.h"
 #include "game/farm/CMintroducePanel.h"
 #include "game/farm/CollectPanel.h"
@@ -733,9 +733,10 @@ void RegisterMissing() {
         {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
         {"CollectPanel", BasketTemplates::BuildCollectPanel},
         {"BasketPanel", BasketTemplates::BuildBasketPanel},
-        {"CollectUpgradePanel", Bare<CollectUpgradePanel>("CollectUpgradePanel")},
+        {"CollectUpgradePanel", CropMasterTemplates::BuildCollectUpgrade},
         {"PassTipsPanel", Bare<PassTipsPanel>("PassTipsPanel")},
-        {"CMintroducePanel", Bare<CMintroducePanel>("CMintroducePanel")},
+        {"CMintroducePanel", CropMasterTemplates::BuildCMintroduce},
+        {"PickPricePanel", CropMasterTemplates::BuildPickPrice},
         {"FaceBookPanel", Bare<FaceBookPanel>("FaceBookPanel")},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"WinPanel", BuildWin},

@@ -303,6 +303,7 @@ protected:
     eng::Ref<game::PickpricesText> label;
 
     void SetUp() override {
+        world.Step();  // the manager opens the shipped pictures first; the test's replace them
         manager->objects.clear();
         for (auto [name, w] : {std::pair{"Pick Prizes3-English", 600}, {"Pick Prizes5-English", 300},
                                std::pair{"Pick Prizes3-French", 840}}) {
