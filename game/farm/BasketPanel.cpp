@@ -76,7 +76,11 @@ void BasketPanel::Awake() {
     if (!basketPanel) basketPanel = GetComponent<eng::PanelAnimation>();
 }
 
-void BasketPanel::Start() {
+void BasketPanel::Start() { Create(); }
+
+void BasketPanel::Create() {
+    if (created) return;
+    created = true;
     Basket* basket = TheBasket();
     UpgradeBasket(basketType, basket ? basket->starCount : 0);
     if (upgradeTextColor) upgradeTextColor->InitColor(basketType);
@@ -104,6 +108,7 @@ void BasketPanel::BASKET_PANEL_ACTIVE(bool b, BasketState s) {
 }
 
 void BasketPanel::BuildView(BasketState s) {
+    Create();
     basketState = s;
     Basket* basket = TheBasket();
     RefreshReplay();

@@ -93,6 +93,9 @@ public:
     void VisitRefs(eng::RefVisitor& v) override;
 
 private:
+    // The creation work, once: the grade and picture, the title's colours, the light's turn.
+    void Create();
+    bool created = false;
     void BuildView(BasketState s);
     void RefreshReplay();
     void RefreshPickTips(int n);

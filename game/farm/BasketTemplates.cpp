@@ -88,7 +88,7 @@ Ref<eng::Image> Picture(const std::string& name, eng::ParentArg parent, Vector2 
 Ref<BtnGlintMask> Glint(eng::ParentArg parent, Vector2 at, Vector2 size) {
     auto mask = Box("glint", parent, at, size, {1, 1, 1, 0.01f});
     mask->raycastTarget = false;
-    auto light = Box("BtnGlintLight", mask->GetGameObject(), {}, {60, size.y}, {1, 1, 1, 0.5f});
+    auto light = Box("BtnGlintLight", mask->GetGameObject(), {}, {60, size.y}, {1, 1, 1, 0.2f});
     light->raycastTarget = false;
     auto glint = mask->GetGameObject()->AddComponent<BtnGlintMask>();
     glint->maskRt = Ref<eng::RectTransform>(RectOf(mask->GetGameObject()));
@@ -185,6 +185,7 @@ Ref<GameObject> BuildCollectPanel(eng::BuildContext& ctx) {
         auto slot = slotImage->GetGameObject()->AddComponent<cropAward>();
         slot->panel = panel;
         slot->lightImage = Box("lightImage", slotImage->GetGameObject(), {}, {170, 170}, kGlow);
+        slot->lightImage->sprite = EntranceSprite("star");
         slot->lightImage->raycastTarget = false;
         slot->propImage = Picture("propImage", slotImage->GetGameObject(), {0, 10}, {160, 80}, {});
         slot->countText = PlainText("countText", slotImage->GetGameObject(), {0, -60}, {160, 50}, 34, Color::White());

@@ -162,7 +162,7 @@ Ref<GameObject> BuildCMintroduce(eng::BuildContext& ctx) {
     panel->allObj = Ref<eng::RectTransform>(RectOf(all));
     panel->introducePanel = Page("introducePanel", all, {1920, 1080});
     auto intro = panel->introducePanel->GetGameObject();
-    Box("bg", intro, {0, 40}, {1500, 760}, {0.98f, 0.94f, 0.83f, 0.96f})->raycastTarget = false;
+    Box("bg", intro, {0, 0}, {1500, 900}, {0.98f, 0.94f, 0.83f, 0.96f})->raycastTarget = false;
     panel->light = Box("light", intro, {}, {190, 190}, kGlow);
     panel->light->raycastTarget = false;
     // The ladder: five grades left to right, each with its anchor, threshold and star icon.
@@ -188,19 +188,19 @@ Ref<GameObject> BuildCMintroduce(eng::BuildContext& ctx) {
     auto head = Box("head", intro, {}, {90, 90}, {0.95f, 0.55f, 0.35f, 1});
     head->raycastTarget = false;
     panel->head = Ref<eng::RectTransform>(RectOf(head->GetGameObject()));
-    panel->starCountBg = Box("starCountBg", intro, {0, -120}, {260, 80}, {0.36f, 0.25f, 0.16f, 1});
-    panel->starImage = Picture("starImage", intro, {-80, -120}, {60, 60}, EntranceSprite("star"));
-    panel->starCountText = PlainText("starCountText", intro, {30, -120}, {160, 70}, 44, Color::White());
-    panel->introduceText = PlainText("introduceText", intro, {0, -210}, {1300, 80}, 36, kInk);
+    panel->starCountBg = Box("starCountBg", intro, {0, 250}, {260, 80}, {0.36f, 0.25f, 0.16f, 1});
+    panel->starImage = Picture("starImage", intro, {-80, 250}, {60, 60}, EntranceSprite("star"));
+    panel->starCountText = PlainText("starCountText", intro, {30, 250}, {160, 70}, 44, Color::White());
+    panel->introduceText = PlainText("introduceText", intro, {0, 150}, {1300, 80}, 36, kInk);
     Localized(panel->introduceText, "Win stars on the crop's levels to fill its basket. Better baskets give more picks!");
     panel->obj_howtobecomemaster =
-        KeyButton("obj_howtobecomemaster", intro, {-520, -320}, {300, 90}, kGold, "MORE STARS", "MoreStarBtnClick")->GetGameObject();
-    panel->letsGoBtn = KeyButton("letsGoBtn", intro, {0, -320}, {320, 110}, kGreen, "LET'S GO", "LetsGoBtnClick");
+        KeyButton("obj_howtobecomemaster", intro, {-520, -360}, {300, 90}, kGold, "MORE STARS", "MoreStarBtnClick")->GetGameObject();
+    panel->letsGoBtn = KeyButton("letsGoBtn", intro, {0, -360}, {320, 110}, kGreen, "LET'S GO", "LetsGoBtnClick");
     panel->letsGo = panel->letsGoBtn->GetGameObject()->GetComponent<eng::Image>();
-    panel->saleBtn = KeyButton("saleBtn", intro, {520, -320}, {300, 90}, kGold, "BIGGER BASKET", "SaleBtnClick");
+    panel->saleBtn = KeyButton("saleBtn", intro, {520, -360}, {300, 90}, kGold, "BIGGER BASKET", "SaleBtnClick");
     auto glintMask = Box("glint", intro, {480, 340}, {220, 260}, {1, 1, 1, 0.01f});
     glintMask->raycastTarget = false;
-    auto light = Box("BtnGlintLight", glintMask->GetGameObject(), {}, {60, 260}, {1, 1, 1, 0.5f});
+    auto light = Box("BtnGlintLight", glintMask->GetGameObject(), {}, {60, 260}, {1, 1, 1, 0.2f});
     light->raycastTarget = false;
     panel->glint = glintMask->GetGameObject()->AddComponent<BtnGlintMask>();
     panel->glint->maskRt = Ref<eng::RectTransform>(RectOf(glintMask->GetGameObject()));

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderService.h"
 #include "engine/test/World.h"
 #include "game/core/GameScenes.h"
 #include "game/core/configs.h"
@@ -25,8 +28,30 @@
 #include "game/ui/EventQueue.h"
 #include "game/ui/MyUIManager.h"
 #include "game/ui/WelcomePanel.h"
+#if defined(ENG_WITH_SDL)
+#include "engine/render/sdl/SdlRenderer.h"
+#endif
 
 namespace baskettest {
+
+// The SDL backend saves the frame as a picture under the build's screens folder.
+inline void Shoot(eng::test::World& world, const std::string& name) {
+#if defined(ENG_WITH_SDL)
+    std::string error;
+    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
+    ASSERT_TRUE(sdl) << error;
+    sdl->SetKeepFrames(true);
+    eng::SdlRenderer* saved = sdl.get();
+    eng::RenderService::Get().SetRenderer(std::move(sdl));
+    world.Step();
+    const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    EXPECT_TRUE(saved->SavePng(file));
+#else
+    (void)world;
+    (void)name;
+#endif
+}
 
 class BasketScene : public ::testing::Test {
 protected:
