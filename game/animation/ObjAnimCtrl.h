@@ -51,6 +51,8 @@ public:
     void MapStarAnim(class Level* level);
     // The end of the post-win map stars: for now the map returns to Selecting.
     void MapStarAnimEndHandle(class Level* level);
+    // Waits 1 s, then MapStarAnimEndHandle on the current level's button; run as a routine.
+    static eng::Routine InvokeMapStarAnimEndHandle();
     // A timer-plus token flies to the hub's harvest button (1 s, linear); on arrival the harvest is due now.
     void TimerPlusAnim(class TimerPlus* timerPlus);
     // The arrow pointing to an off-screen player head; it comes with the head's guide.

@@ -96,4 +96,9 @@ void ObjAnimCtrl::MapStarAnimEndHandle(Level* /*level*/) {
     MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
 }
 
+eng::Routine ObjAnimCtrl::InvokeMapStarAnimEndHandle() {
+    co_await eng::Seconds(1);
+    GetInstance()->MapStarAnimEndHandle(LevelManager::getinstance()->GetCurrentLevelObj());
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 // the map badge, the gold-pass purchase started here and the gold look's
 // parts; the reward tracks come with the panel's cells.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/invoke/Methods.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelAnimation.h"

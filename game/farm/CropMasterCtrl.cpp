@@ -14,6 +14,7 @@
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/core/localization/LocalizationText.h"
 #include "game/farm/BasketArt.h"
 #include "game/farm/CMintroducePanel.h"
 #include "game/farm/CropManager.h"
@@ -64,8 +65,18 @@ eng::Ref<eng::GameObject> BuildGuide(eng::BuildContext& ctx) {
     r->SetAnchors({0, 0}, {1, 1});
     r->SetOffsetMin({0, 0});
     r->SetOffsetMax({0, 0});
-    go->AddComponent<eng::CanvasGroup>();
-    go->AddComponent<CropMasterGuidePanel>();
+    auto group = go->AddComponent<eng::CanvasGroup>();
+    auto guide = go->AddComponent<CropMasterGuidePanel>();
+    guide->canvasGroup = group;
+    const char* keys[] = {"The crop master is open!", "Win stars to fill the crop baskets, then pick your prizes."};
+    for (size_t i = 0; i < guide->texts.size(); ++i) {
+        auto text = Label("text" + std::to_string(i), go, {900, 80}, i == 0 ? 52.f : 40.f);
+        RectOf(text->GetGameObject())->SetAnchoredPosition({0, i == 0 ? 60.f : -20.f});
+        auto localized = text->GetGameObject()->AddComponent<LocalizationText>();
+        localized->text = text;
+        localized->key = keys[i];
+        guide->texts[i] = localized;
+    }
     return go;
 }
 

@@ -34,6 +34,7 @@ void ANAManager::Awake() {
     for (int i = 110; i <= 114; ++i) addNCardSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
     for (const char* file : {"Audio/PropIn.mp3", "", "Audio/WildInserEnd.mp3", "Audio/WindBlowing.mp3"})
         daoJuSoundList.Add(*file ? pool->Load(file) : 0);
+    for (int i = 120; i <= 124; ++i) cropMasterSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
 }
 
 void ANAManager::OnDestroy() {
@@ -57,6 +58,8 @@ void ANAManager::OnApplicationQuit() {
     for (int id : addNCardSoundList)
         if (id > 0) pool->Unload(id);
     for (int id : daoJuSoundList)
+        if (id > 0) pool->Unload(id);
+    for (int id : cropMasterSoundList)
         if (id > 0) pool->Unload(id);
     pool->Release();
 }
@@ -90,6 +93,10 @@ void ANAManager::RewardLevelGetCoin() {
     eng::List<int> one;
     one.Add(rewardLevelGetCoin);
     Play(one, 0);
+}
+void ANAManager::PlayCropMasterAudio(int id) {
+    cropMasterPlays.Add(id);
+    Play(cropMasterSoundList, id);
 }
 void ANAManager::PlayNativeUIAudio(int FileID) { Play(uiSoundList, FileID); }
 void ANAManager::PlayUnlockAudio() {

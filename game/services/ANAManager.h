@@ -28,6 +28,9 @@ public:
     int unlockPlays = 0;           // door-unlock sounds asked for
     eng::List<int> daoJuSoundList;  // booster sounds: 0 prop in, 2 wild insert end, 3 wind
     eng::List<int> daoJuPlays;      // the booster sound ids asked for, in order
+    // Crop-master sounds: 0 top-grade upgrade, 1 upgrade, 2 prize shown, 3 crop picked, 4 collect.
+    eng::List<int> cropMasterSoundList;
+    eng::List<int> cropMasterPlays;  // the crop-master sound ids asked for, in order
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
@@ -40,6 +43,7 @@ public:
     // Entry i of the add-card sounds, the last one for 4 or more.
     void PlayNativeAddNCardAudio(int i);
     void PlayDaoJuAudio(int id);
+    void PlayCropMasterAudio(int id);
 
     void Awake() override;
     void OnDestroy() override;

@@ -12,9 +12,11 @@
 #include "game/core/data/DataFile.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/services/AdjustManager.h"
+#include "game/farm/CollectUpgradePanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/FirstPurPanel.h"
 #include "game/shop/PurchasePanel.h"
+#include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
 
 namespace game {
@@ -77,8 +79,14 @@ bool HarvestUpgrade() {
     return true;
 }
 
+// The bigger basket: owned from now, the hub's offer goes, and the opener's screen plays the upgrade.
 bool CollectUpgrade() {
     PlayerInfo::GetInstance()->IsCollectUpgrade(true);
+    auto ui = MyUIManager::GetInstance();
+    if (ui->mainPanel) ui->mainPanel->ShowCollectUpgradeSaleBtn(false);
+    // A restore's replay plays nothing.
+    if (!IAPLearn::isRepeatedDelivery)
+        if (auto offer = ui->GetPanel<CollectUpgradePanel>()) offer->BuySucceed();
     return true;
 }
 

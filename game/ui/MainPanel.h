@@ -81,6 +81,14 @@ public:
     // The piggy-bank button; records its state until the button is built.
     bool piggyBankBtnShown = false;
     void ShowPiggyBankBtn(bool show) { piggyBankBtnShown = show; }
+    // The hub's buttons while the pick game covers the map; only recorded until the hub fades them.
+    bool uiBtnShown = true;
+    void UIBtnActive(bool b) { uiBtnShown = b; }
+    // The bigger-basket sale button; only recorded until the hub shows it.
+    bool collectUpgradeSaleBtnShown = false;
+    void ShowCollectUpgradeSaleBtn(bool b) { collectUpgradeSaleBtnShown = b; }
+    // Makes the hub object active or inactive.
+    void MAIN_PANEL_ACTIVE(bool b) { GetGameObject()->SetActive(b); }
 
     // The map scrolls while selecting.
     bool isSelecting = false;

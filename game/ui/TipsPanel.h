@@ -7,6 +7,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/invoke/Methods.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -67,7 +69,20 @@ public:
     // Cancels a delayed tip of the first levels; nothing is delayed yet.
     void CancelTipsInstructionsONInvoke() {}
 
-    static void Declare(eng::Methods<TipsPanel> m) { m.Call("WildCardTips", &TipsPanel::WildCardTips); }
+    // The tutorial's pointing finger and its check-point marker, when the overlay has them.
+    eng::Ref<eng::Image> tipsFinger;
+    eng::Ref<eng::RectTransform> checkPointImageRT;
+    // The next-level tip after the crop master's introduction; only counted until the tutorial draws it.
+    int nextLevelTipsShown = 0;
+    void NextLevelTips() { ++nextLevelTipsShown; }
+
+    static void Declare(eng::Methods<TipsPanel> m) {
+        m.Call("WildCardTips", &TipsPanel::WildCardTips).Call("NextLevelTips", &TipsPanel::NextLevelTips);
+    }
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(tipsFinger);
+        v(checkPointImageRT);
+    }
     void Awake() override;
     void OnDestroy() override;
 };

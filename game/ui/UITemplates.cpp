@@ -22,6 +22,9 @@
 #include "game/events/GiftCodePanel.h"
 #include "game/events/PassTemplates.h"
 #include "game/farm/BasketPanel.h"
+#include "game/farm/BasketTemplates.h"
+#include "game/farm/CropMasterTemplates.h"
+#include "game/events/PassTipsPanel.h"
 #include "game/farm/CMintroducePanel.h"
 #include "game/farm/CollectPanel.h"
 #include "game/services/FaceBookPanel.h"
@@ -729,9 +732,11 @@ void RegisterMissing() {
         {"WelcomePanel", BuildWelcome},
         {"WaitPanel", BuildWait},
         {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
-        {"CollectPanel", Bare<CollectPanel>("CollectPanel")},
-        {"BasketPanel", Bare<BasketPanel>("BasketPanel")},
-        {"CMintroducePanel", Bare<CMintroducePanel>("CMintroducePanel")},
+        {"CollectPanel", BasketTemplates::BuildCollectPanel},
+        {"BasketPanel", BasketTemplates::BuildBasketPanel},
+        {"CollectUpgradePanel", CropMasterTemplates::BuildCollectUpgrade},
+        {"CMintroducePanel", CropMasterTemplates::BuildCMintroduce},
+        {"PickPricePanel", CropMasterTemplates::BuildPickPrice},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"WinPanel", BuildWin},
         {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
