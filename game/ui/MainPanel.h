@@ -39,6 +39,9 @@ public:
     // The harvest button; it shows once the harvest has been opened.
     eng::Ref<eng::GameObject> harvestBtn;
     bool isShowHarvestBtn = false;
+    // The layer the harvest's flying icons and floating lines are made under, and the lines' template.
+    eng::Ref<eng::GameObject> harvestField;
+    eng::Ref<eng::GameObject> preHarvestMoneyText;
     // Shows the harvest button; for now it only switches it on.
     void ShowHarvestBtn() {
         if (harvestBtn) harvestBtn->SetActive(true);
@@ -152,6 +155,8 @@ public:
         v(harvestTimeText);
         v(harvestLightLoop);
         v(harvestBtn);
+        v(harvestField);
+        v(preHarvestMoneyText);
         v(jigsawRecallBtn);
         v(albumRect);
         v(levelObjs2);

@@ -52,6 +52,7 @@
 #include "game/events/RubyRushAddGemsPanel.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/ui/TemplateParts.h"
+#include "game/farm/HarvestTemplates.h"
 
 namespace game::UITemplates {
 
@@ -742,6 +743,7 @@ void RegisterMissing() {
         if (!eng::Templates::Has(path)) eng::Templates::Register(path, build);
     }
     PassTemplates::RegisterMissing();
+    HarvestTemplates::Register();
 }
 
 }  // namespace game::UITemplates

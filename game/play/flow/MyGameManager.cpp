@@ -44,6 +44,7 @@
 #include "game/core/data/Date.h"
 #include "game/events/GiftCodePanel.h"
 #include "game/farm/BarnPanel.h"
+#include "game/farm/Harvest2Panel.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LoadTimeTest.h"
 #include "game/shop/ADManager.h"
@@ -377,6 +378,12 @@ void MyGameManager::BackBtn() {
         end->HideEndPanel();
     } else if (panel == PanelState::entrancePanel) {
         if (!isRandomDaoJuing) EntrancePanel::GetInstance()->CloseBtnClick();
+    } else if (panel == PanelState::harvest1Panel) {
+        Harvest1Panel::GetInstance()->CloseBtnClick();
+    } else if (panel == PanelState::harvest2Panel) {
+        // The harvest panel closes by the back key only while a crop is developing.
+        if (Harvest2Panel* harvest = Harvest2Panel::Current(); harvest && CropManager::GetInstance()->currentDevelopCrop != 0)
+            harvest->HARVEST2_PANEL_ACTIVE(false);
     } else if (panel == GiftCodePanel::PanelID) {
         if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
             gift->CloseBtnClick();
