@@ -42,6 +42,9 @@ public:
     // The layer the harvest's flying icons and floating lines are made under, and the lines' template.
     eng::Ref<eng::GameObject> harvestField;
     eng::Ref<eng::GameObject> preHarvestMoneyText;
+    // The barn button's label group and its "stock/capacity" text.
+    eng::Ref<eng::GameObject> barnBtnTextObj;
+    eng::Ref<eng::Text> text_barn_capacity;
     // Shows the harvest button; for now it only switches it on.
     void ShowHarvestBtn() {
         if (harvestBtn) harvestBtn->SetActive(true);
@@ -157,6 +160,8 @@ public:
         v(harvestBtn);
         v(harvestField);
         v(preHarvestMoneyText);
+        v(barnBtnTextObj);
+        v(text_barn_capacity);
         v(jigsawRecallBtn);
         v(albumRect);
         v(levelObjs2);

@@ -52,6 +52,7 @@
 #include "game/events/RubyRushAddGemsPanel.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/ui/TemplateParts.h"
+#include "game/farm/BarnTemplates.h"
 #include "game/farm/HarvestTemplates.h"
 
 namespace game::UITemplates {
@@ -744,6 +745,7 @@ void RegisterMissing() {
     }
     PassTemplates::RegisterMissing();
     HarvestTemplates::Register();
+    BarnTemplates::Register();
 }
 
 }  // namespace game::UITemplates

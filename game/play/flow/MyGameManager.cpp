@@ -294,7 +294,7 @@ void MyGameManager::OnApplicationPause(bool paused) {
     if (marks.Count() > 85 && marks[85] >= 0) {
         ADManager* ads = Ctrl::GetInstance()->adManager.Get();
         if ((ads && ads->isPlayingAD) || !(ui && ui->IsShowBarnPanelAtStart()) || isFertileFieldMode) {
-            if (BarnPanel::isShowing) BarnPanel::RefreshUI();
+            if (BarnPanel::IsOpen()) BarnPanel::GetInstance()->RefreshUI();
         } else if (ui && ui->panelState == PanelState::mainPanel) {
             BarnPanel::ShowPanel();
         }
@@ -378,6 +378,8 @@ void MyGameManager::BackBtn() {
         end->HideEndPanel();
     } else if (panel == PanelState::entrancePanel) {
         if (!isRandomDaoJuing) EntrancePanel::GetInstance()->CloseBtnClick();
+    } else if (panel == PanelState::barnPanel) {
+        if (BarnPanel* barn = BarnPanel::GetInstance()) barn->CloseBtnClick();
     } else if (panel == PanelState::harvest1Panel) {
         Harvest1Panel::GetInstance()->CloseBtnClick();
     } else if (panel == PanelState::harvest2Panel) {
