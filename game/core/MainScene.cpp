@@ -28,7 +28,9 @@
 #include "game/events/GiftCodePanel.h"
 #include "game/events/MissionManager.h"
 #include "game/events/PassTemplates.h"
+#include "game/farm/BarnTemplates.h"
 #include "game/farm/CropManager.h"
+#include "game/farm/HarvestTemplates.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/map/MapWindow.h"
@@ -111,6 +113,8 @@ void MainScene::Awake() {
     Make<PlayScreen>("PlayScreen");
     uiManager->playPanel = eng::Ref<PlayPanel>(PlayPanel::GetInstance());
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));
+    HarvestTemplates::BuildHubButton(*uiManager->mainPanel, *hub->cropManager);
+    BarnTemplates::BuildHubLabel(*uiManager->mainPanel);
     // The crop master: its controller, the map basket and the star log under the map world.
     CropMasterCtrl::Build(Make<CropMasterCtrl>("CropMasterCtrl"), hub->interfaceCtrl->world.Get());
     // Analytics, the device country and the experiment group, then attribution.

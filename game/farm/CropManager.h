@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Image.h"
 #include "game/farm/MapCropMgr.h"
 
 namespace game {
@@ -61,6 +63,25 @@ public:
     void HarvestShalouAnim();
     // At start: a running speed-up (video or booster) halves the hour again.
     void InitHarvestSpeedUp();
+
+    // ---- The collection's icons (CropManagerHarvestAnim.cpp) ----
+    // Templates of a coin icon and a crop icon, and the idle icons of each.
+    eng::Ref<eng::Image> preMoney, preHarvest;
+    std::vector<eng::Ref<eng::Image>> preMoneyPool, preHarvestPool;
+    // An icon from its pool, reset to white, unturned, scale 1 and last among
+    // its siblings; a new one under the hub's harvest field when the pool is empty.
+    eng::Image* GetPreMoney();
+    eng::Image* GetPrHarvest();
+    // Back to the pool at scale 0 (the crop icon without its picture).
+    void PushPreMoney(eng::Image* image);
+    void PushPreHarvest(eng::Image* image);
+    // A crop icon and a coin icon from the plant, flying to the coin counter.
+    void Generate(Crop* crop);
+    // Two pairs for every open crop of another map, from the screen's left or right edge.
+    void OtherMapCropHarvest(int harverstCropCount);
+    void GenerateCropAndMoney(int cropType);
+    // Icons made so far for lack of idle ones.
+    int iconsMade = 0;
 
     // The map's level buttons, as the map provides them: the button of a level
     // (placed when it is not), or null for a level off the shown map.

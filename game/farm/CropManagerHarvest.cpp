@@ -10,6 +10,7 @@
 #include "game/core/Timer.h"
 #include "game/core/data/TaskDate.h"
 #include "game/events/MissionManager.h"
+#include "game/farm/Btn_HarvestAnim.h"
 #include "game/farm/CropManager.h"
 #include "game/play/rules/PropCtrl.h"
 #include "game/ui/MainPanel.h"
@@ -53,6 +54,7 @@ void CropManager::HarvestDueCheck() {
         isContinueSpeedUp = false;
     }
     if (!timeToHarvest || isCanHarvest || !MapCropMgr) return;
+    if (Btn_HarvestAnim* button = Btn_HarvestAnim::GetInstance()) button->Anim();
     isCanHarvest = true;
     MapCropMgr->CropTurnCompleteAnim();
     IsCanHarvest(true);
@@ -62,6 +64,8 @@ void CropManager::IsCanHarvest(bool b) {
     MainPanel* hub = Hub();
     if (!hub) return;
     if (hub->harvestTimeText) hub->harvestTimeText->GetGameObject()->SetActive(!b);
+    if (!b)
+        if (Btn_HarvestAnim* button = Btn_HarvestAnim::GetInstance()) button->StopAnim();
     hub->ChangeText_Collect(b);
 }
 

@@ -9,8 +9,10 @@
 #include "game/events/MissionManager.h"
 #include "game/farm/CropManager.h"
 #include "game/farm/FertileFieldCtrl.h"
+#include "game/farm/HarvestUpgradePanel.h"
 #include "game/play/map/Level.h"
 #include "game/play/rules/PropCtrl.h"
+#include "game/services/Notification.h"
 #include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
@@ -43,21 +45,11 @@ bool Harvest2Panel::IsShowAD() {
            PlayerInfo::GetInstance()->harvestAddition == 0;
 }
 
-void Harvest2Panel::HARVEST2_PANEL_ACTIVE(bool b) {
-    harvestMoney = HarvestMoneyAccount();
-    if (b) {
-        if (PlayerInfo::GetInstance()->harvestAddition > 0)
-            harvestMoneyAddition = static_cast<int>(static_cast<double>(harvestMoney * 1300) * 0.001);
-        isActiving = true;
-        return;
-    }
-    isActiving = false;
-    isShowComplete = false;
-}
-
 void Harvest2Panel::CollectBtnClick() {
     if (!isShowComplete) return;
     isHarvestingMoney = false;
+    HarvestMoneyTextAni();
+    HarvestAnim();
     tempTimer = 1.5f;
     tempTimerLeftCrop = 2;
 
@@ -71,10 +63,19 @@ void Harvest2Panel::CollectBtnClick() {
 
     PlayerInfo* player = PlayerInfo::GetInstance();
     player->HarvestCount(player->HarvestCount() + 1);
-    if (!TaskDate::GetInstance()->isTipsNextLevelComplete && Level::SavedMark(6) <= 0)
+    if (!TaskDate::GetInstance()->isTipsNextLevelComplete && Level::SavedMark(6) <= 0) {
         TipsPanel::GetInstance()->Invoke("CropMasterOpenGuideTips", 2);
+    } else if (player->IOSCA22300() && !player->isHarvestUpgrade && player->HarvestCount() >= 5) {
+        HarvestUpgradePanel* offer = HarvestUpgradePanel::GetInstance();
+        offer->PANEL_ACTIVE(true);
+        if (backEntrance) {
+            backEntrance = false;
+            offer->backEntrance = true;
+        }
+    }
 
     HARVEST2_PANEL_ACTIVE(false);
+    Notification::Cancel(Notification::harvestID);
 
     PropCtrl* props = PropCtrl::GetInstance();
     if (crops->HarvestSpeedUpHandle() >= 7200 && !props->IsDaoJuHarvestSpeedUp()) crops->TurnOffSpeedUp();
@@ -99,6 +100,7 @@ void Harvest2Panel::HarvestSpeedUp() {
     task->HarvestSpeedUpTime(eng::Clock::Now());
     CropManager::GetInstance()->isHalfTime = true;
     CollectBtnClick();
+    HarvestSpeedUpAni();
 }
 
 }  // namespace game

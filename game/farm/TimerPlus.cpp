@@ -7,6 +7,7 @@
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/farm/Btn_HarvestAnim.h"
 #include "game/farm/CropManager.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
@@ -70,6 +71,7 @@ void TimerPlus::HarvestRightNow() {
         player->SaveIsUseTimerPlusList();
     }
     if (!task->IsShowHarvestBtn()) Harvest1Panel::GetInstance()->OpenHarvest();
+    if (Btn_HarvestAnim* button = Btn_HarvestAnim::GetInstance()) button->Anim();
     if (EntrancePanel::GetInstance()->isActiving) MarketCtrl::HarvestToEntrance();
 }
 

@@ -1,3 +1,4 @@
+#include "game/farm/BarnUpgradePanel.h"
 #include "game/shop/IAPLearn.h"
 
 #include <algorithm>
@@ -79,6 +80,15 @@ bool HarvestUpgrade() {
     return true;
 }
 
+// A barn capacity offer: the capacity grows and the compensation follows.
+bool BarnCapacity(int plus) {
+    BarnUpgradePanel* offer = BarnUpgradePanel::GetInstance();
+    if (!offer) return false;
+    if (plus == 3) offer->Buy3BtnClick(true);
+    else offer->Buy6BtnClick(true);
+    return true;
+}
+
 // The bigger basket: owned from now, the hub's offer goes, and the opener's screen plays the upgrade.
 bool CollectUpgrade() {
     PlayerInfo::GetInstance()->IsCollectUpgrade(true);
@@ -106,8 +116,8 @@ const Row kRows[IAPLearn::kProductCount] = {
     {"firstpurchase3", "iap_firstpurchasenew", false, FirstPur},
     {"goldpass", "iap_goldpass", true, NotYet},
     {"fiftyfiftysale", "iap_fiftyfiftysale", true, Sale},
-    {"barn3more", "iap_barn3more", false, NotYet},
-    {"barn6more", "iap_barn6more", false, NotYet},
+    {"barn3more", "iap_barn3more", false, [] { return BarnCapacity(3); }},
+    {"barn6more", "iap_barn6more", false, [] { return BarnCapacity(6); }},
     {"goldpassnew3", "iap_goldpass", true, NotYet},
     {"goldpassnew5", "iap_goldpass", true, NotYet},
     {"add5card1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Add5, 5); }},

@@ -116,7 +116,10 @@ Action SaleStep() { return Step(MyUIManager::GetInstance()->fiftyEightySalePanel
 
 Action PiggyStep() { return Step(&PiggyBankPanel::PANEL_ACTIVE_Show, "PiggyBankPanel"); }
 
-Action SeasonEndStep() { return Step(MyUIManager::GetInstance()->collectPanel(), &CollectPanel::DisActiveAtStart, "CollectPanel"); }
+Action SeasonEndStep() {
+    return EventQueue::PanelStep<CollectPanel>(
+        MyUIManager::GetInstance()->collectPanel(), [](CollectPanel&) { CollectPanel::DisActiveAtStart(); }, "CollectPanel");
+}
 
 // A tutorial tip of the permanent overlay, asked for when the step runs.
 Action TipStep(void (TipsPanel::*tip)()) {

@@ -27,7 +27,6 @@ T* Registered(eng::Ref<T>& slot, const char* name) {
 
 eng::Ref<TipsPanel> tipsInstance;
 eng::Ref<EndPropBuyPanel> endPropInstance;
-eng::Ref<Harvest1Panel> harvestInstance;
 
 template <class T>
 void Unregister(eng::Ref<T>& slot, T* self) {
@@ -112,9 +111,5 @@ void EndPropBuyPanel::PANEL_ACTIVE_Show(int background, CropAwardType propType) 
     bgIndex = background;
     prop = propType;
 }
-
-Harvest1Panel* Harvest1Panel::GetInstance() { return Registered(harvestInstance, "Harvest1Panel"); }
-void Harvest1Panel::Awake() { harvestInstance = this; }
-void Harvest1Panel::OnDestroy() { Unregister(harvestInstance, this); }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/invoke/Methods.h"
 #include "engine/render/SpriteAtlas.h"
 #include "game/farm/CropAwardType.h"
+#include "game/farm/Harvest1Panel.h"
 #include "game/shop/GiftPanel.h"
 #include "game/shop/PurchasePanel.h"
 #include "game/ui/DaoJu.h"
@@ -51,16 +52,5 @@ public:
     static void Add5Sale_PANEL_ACTIVE(bool b) { isShowing = b; }
 };
 
-// The harvest panel shown when a crop grows after the map stars.
-class Harvest1Panel : public eng::Behaviour {
-public:
-    static Harvest1Panel* GetInstance();
-    bool isShowing = false;
-    void ShowHarvestPanel() { isShowing = true; }
-    // Opens the harvest button the first time: its hour starts now.
-    void OpenHarvest();
-    void Awake() override;
-    void OnDestroy() override;
-};
 
 }  // namespace game

@@ -39,6 +39,12 @@ public:
     // The harvest button; it shows once the harvest has been opened.
     eng::Ref<eng::GameObject> harvestBtn;
     bool isShowHarvestBtn = false;
+    // The layer the harvest's flying icons and floating lines are made under, and the lines' template.
+    eng::Ref<eng::GameObject> harvestField;
+    eng::Ref<eng::GameObject> preHarvestMoneyText;
+    // The barn button's label group and its "stock/capacity" text.
+    eng::Ref<eng::GameObject> barnBtnTextObj;
+    eng::Ref<eng::Text> text_barn_capacity;
     // Shows the harvest button; for now it only switches it on.
     void ShowHarvestBtn() {
         if (harvestBtn) harvestBtn->SetActive(true);
@@ -171,6 +177,10 @@ public:
         v(harvestTimeText);
         v(harvestLightLoop);
         v(harvestBtn);
+        v(harvestField);
+        v(preHarvestMoneyText);
+        v(barnBtnTextObj);
+        v(text_barn_capacity);
         v(jigsawRecallBtn);
         v(fertileFieldBtn);
         v(barnBtn);

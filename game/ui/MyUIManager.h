@@ -79,7 +79,17 @@ public:
     static const std::vector<PanelIdEntry>& PanelIds();
     // The ID of a panel class from the table; `fallback` when the class is not in it.
     static int PanelIdOf(const std::string& panel, int fallback = 0);
-    bool isBarnSave = true;           // the barn keeps its state on pause
+    bool isBarnSave = false;          // the barn's accrual has run since the app last resumed
+
+    // ---- the barn (MyUIManagerBarn.cpp) ----
+    int thisTimesLessHarvest = 0;            // harvests lost in the last accrual
+    bool isHaveShowBardUpgradeTips = false;  // the barn's upgrade offer was shown in this run
+    bool isShowBardUpgradeTips = false;      // the offer is due when the barn panel closes
+    // The harvests that ripened while the player was away go into the barn, up
+    // to its capacity, once until the next pause; true when the barn holds any.
+    bool IsBarnAutoHarvest();
+    // A full barn that lost harvests offers a bigger one, once per run.
+    void IsBarnShowUpgradePanel();
 
     // ---- start-up popup rules (MyUIManagerStartup.cpp) ----
     // The scene-start work the launch sequence reads: once per scene, from the
@@ -87,8 +97,6 @@ public:
     // first, from there.
     void StartUpWork();
     bool startUpDone = false;
-    // The barn's offline accrual; true when the barn then holds a harvest.
-    bool IsBarnAutoHarvest();
     // The barn at launch and on resume: it holds harvests, is not open, and the barn test is on.
     bool IsShowBarnPanelAtStart();
     // A new day since the player left clears the more-sign-in mark, once per leave time.

@@ -40,13 +40,8 @@ void MyUIManager::StartUpWork() {
     if (LoadAssetBundle* loader = LoadAssetBundle::GetInstance()) loader->CheckBackgroundABDownload();
 }
 
-bool MyUIManager::IsBarnAutoHarvest() {
-    // The offline accrual comes with the barn; until then the stock is read as it is.
-    return PlayerInfo::GetInstance()->Barn_Btock_Bount() > 0;
-}
-
 bool MyUIManager::IsShowBarnPanelAtStart() {
-    if (!IsBarnAutoHarvest() || BarnPanel::isShowing) return false;
+    if (!IsBarnAutoHarvest() || BarnPanel::IsOpen()) return false;
     return PlayerInfo::GetInstance()->BarnTest() > 0;
 }
 

@@ -56,6 +56,8 @@
 #include "game/events/PiggyBankPanel.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/QueuedPopupTemplates.h"
+#include "game/farm/BarnTemplates.h"
+#include "game/farm/HarvestTemplates.h"
 
 namespace game::UITemplates {
 
@@ -748,6 +750,8 @@ void RegisterMissing() {
     }
     PassTemplates::RegisterMissing();
     QueuedPopupTemplates::RegisterMissing();
+    HarvestTemplates::Register();
+    BarnTemplates::Register();
 }
 
 }  // namespace game::UITemplates

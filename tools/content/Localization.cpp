@@ -78,6 +78,16 @@ std::string EnglishDictionary(const std::vector<KeyEntry>& keys, const std::stri
         if (found != k.params)
             errors.push_back("localization: key " + k.key + " declares " + std::to_string(k.params) + " parameters, its text has " +
                              (found < 0 ? std::string("a gap in its {n}") : std::to_string(found)));
+        // The harvest upgrade rewrites the info text's "2000" and "50"; each must stand there exactly once.
+        if (k.key == "收获说明") {
+            auto count = [&value](const std::string& part) {
+                int n = 0;
+                for (size_t at = value.find(part); at != std::string::npos; at = value.find(part, at + 1)) ++n;
+                return n;
+            };
+            if (count("2000") != 1 || count("50") != 1)
+                errors.push_back("localization: key 收获说明 must hold \"2000\" and \"50\" exactly once each");
+        }
         items.push_back({{"key", k.key}, {"value", value}});
     }
     for (auto& [key, value] : english.items())

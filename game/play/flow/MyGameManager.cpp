@@ -44,6 +44,7 @@
 #include "game/core/data/Date.h"
 #include "game/events/GiftCodePanel.h"
 #include "game/farm/BarnPanel.h"
+#include "game/farm/Harvest2Panel.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LoadTimeTest.h"
 #include "game/shop/ADManager.h"
@@ -293,7 +294,7 @@ void MyGameManager::OnApplicationPause(bool paused) {
     if (marks.Count() > 85 && marks[85] >= 0) {
         ADManager* ads = Ctrl::GetInstance()->adManager.Get();
         if ((ads && ads->isPlayingAD) || !(ui && ui->IsShowBarnPanelAtStart()) || isFertileFieldMode) {
-            if (BarnPanel::isShowing) BarnPanel::RefreshUI();
+            if (BarnPanel::IsOpen()) BarnPanel::GetInstance()->RefreshUI();
         } else if (ui && ui->panelState == PanelState::mainPanel) {
             BarnPanel::ShowPanel();
         }
@@ -377,6 +378,14 @@ void MyGameManager::BackBtn() {
         end->HideEndPanel();
     } else if (panel == PanelState::entrancePanel) {
         if (!isRandomDaoJuing) EntrancePanel::GetInstance()->CloseBtnClick();
+    } else if (panel == PanelState::barnPanel) {
+        if (BarnPanel* barn = BarnPanel::GetInstance()) barn->CloseBtnClick();
+    } else if (panel == PanelState::harvest1Panel) {
+        Harvest1Panel::GetInstance()->CloseBtnClick();
+    } else if (panel == PanelState::harvest2Panel) {
+        // The harvest panel closes by the back key only while a crop is developing.
+        if (Harvest2Panel* harvest = Harvest2Panel::Current(); harvest && CropManager::GetInstance()->currentDevelopCrop != 0)
+            harvest->HARVEST2_PANEL_ACTIVE(false);
     } else if (panel == GiftCodePanel::PanelID) {
         if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
             gift->CloseBtnClick();
