@@ -25,6 +25,7 @@
 #include "game/shop/IAPLearn.h"
 #include "game/shop/Multi_FuncPanel.h"
 #include "game/shop/PurchasePanel.h"
+#include "game/events/SignInTemplates.h"
 #include "game/shop/ShopSprites.h"
 #include "game/ui/MyUIBase.h"
 #include "game/ui/TemplateParts.h"
@@ -344,6 +345,7 @@ Ref<GameObject> BuildHub(eng::BuildContext& ctx) {
     auto coin = Coin("preRotateMoney", root, {}, 48);
     coin->GetGameObject()->SetActive(false);
     panel->preRotateMoney = coin->GetGameObject();
+    SignInTemplates::BuildDailyPage(root, panel.Get());
     return root;
 }
 

@@ -13,6 +13,7 @@
 #include "game/events/PiggyBank.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/events/RubyRush.h"
+#include "game/events/SignInPanel.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/services/CommentPanel.h"
 #include "game/services/UpdateContentPanel.h"
@@ -77,6 +78,22 @@ EventQueue::Action PiggyStep() {
                                                   [](PiggyBankPanel& p) { p.PANEL_ACTIVE_Show(); }, "PiggyBankPanel");
 }
 
+// The daily page: at launch after its 1 s wait, after a level at once.
+EventQueue::Action SignInStep(bool afterLevel) {
+    return [afterLevel] {
+        SignInPanel* page = MyUIManager::GetInstance()->signInPanel();
+        if (!page) {
+            eng::Log::Info("EventQueue: SignInPanel is not there, skipped");
+            EventQueue::Dequeue();
+            return;
+        }
+        if (afterLevel)
+            page->ShowSignInPanel();
+        else
+            page->ShowPanelAtStart();
+    };
+}
+
 // A promotion whose panel is not made yet opens nothing and lets the queue go on.
 EventQueue::Action NotMadeStep(const std::string& name) {
     return EventQueue::PanelStep<PiggyBankPanel>({}, {}, name);
@@ -119,6 +136,7 @@ void EventQueue::EventOnLaunch() {
     MyGameManager* flow = MyGameManager::GetInstance();
     TaskDate* task = TaskDate::GetInstance();
     if (UpdateContentPanel::IsShowAtLaunch()) AddLast([] { UpdateContentPanel::ShowPanel(); });
+    if (ui->IsShowSignInPanelAtStart()) AddLast(SignInStep(false));
     if (ui->IsShowBarnPanelAtStart()) AddLast(NotMadeStep("BarnPanel"));
     if (flow->isGiftCode) {
         flow->isGiftCode = false;
@@ -153,6 +171,7 @@ void EventQueue::EventOnBackMain(int win) {
         if (GiftPanel::isSendGift) AddLast(NotMadeStep("GiftPanel"));
         if (win == -1) return;
     } else {
+        if (win == 2 && level == 6 && !task->IsFristInSiwLevel()) AddLast(SignInStep(true));
         if (win == 2 && CommentPanel::isShowCommentPanel(level))
             AddLast([] { MyUIManager::GetInstance()->GetPanel<CommentPanel>()->ShowCommentPanel(); });
         if (PiggyBank::active && PiggyBank::NewStage) {

@@ -1,5 +1,7 @@
 #include "game/ui/MyUIManager.h"
 
+#include "game/shop/Multi_FuncPanel.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -224,6 +226,10 @@ eng::Ref<UseAdd5Panel> MyUIManager::useAdd5Panel() { return GetPanel<UseAdd5Pane
 eng::Ref<SetPanel> MyUIManager::setPanel() { return GetPanel<SetPanel>(); }
 eng::Ref<MaskPanel> MyUIManager::maskPanel() { return GetPanel<MaskPanel>(); }
 eng::Ref<NoAdsPanel> MyUIManager::noAdsPanel() { return GetPanel<NoAdsPanel>(); }
+SignInPanel* MyUIManager::signInPanel() {
+    auto hub = GetPanel<Multi_FuncPanel>();
+    return hub ? hub->signInPanel.Get() : nullptr;
+}
 eng::Ref<FunctionLockedPanel> MyUIManager::functionLockedPanel() { return GetPanel<FunctionLockedPanel>(); }
 eng::Ref<DownLoadPanel> MyUIManager::downLoadPanel() { return GetPanel<DownLoadPanel>(); }
 eng::Ref<IsDownLoadPanel> MyUIManager::isDownLoadPanel() { return GetPanel<IsDownLoadPanel>(); }

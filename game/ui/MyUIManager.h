@@ -37,6 +37,7 @@ class BoomPanel;
 class LockLosePanel;
 class GetPropPanel;
 class CollectPanel;
+class SignInPanel;
 
 // One row of the panel-ID table.
 struct PanelIdEntry {
@@ -163,6 +164,8 @@ public:
     eng::Ref<SetPanel> setPanel();
     eng::Ref<MaskPanel> maskPanel();
     eng::Ref<NoAdsPanel> noAdsPanel();
+    // The free-coins hub's daily page (the hub is made when needed).
+    SignInPanel* signInPanel();
     eng::Ref<FunctionLockedPanel> functionLockedPanel();
     eng::Ref<DownLoadPanel> downLoadPanel();
     eng::Ref<IsDownLoadPanel> isDownLoadPanel();

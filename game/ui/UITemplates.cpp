@@ -21,6 +21,8 @@
 #include "game/core/localization/LocalizationText.h"
 #include "game/events/GiftCodePanel.h"
 #include "game/events/PassTemplates.h"
+#include "game/events/PiggyBankTemplates.h"
+#include "game/events/SignInTemplates.h"
 #include "game/farm/BasketPanel.h"
 #include "game/farm/CMintroducePanel.h"
 #include "game/farm/CollectPanel.h"
@@ -735,13 +737,15 @@ void RegisterMissing() {
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"WinPanel", BuildWin},
         {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
-        {"PiggyBankPanel", Bare<PiggyBankPanel>("PiggyBankPanel")},
+        {"PiggyBankPanel", PiggyBankTemplates::BuildPanel},
+        {"PiggyBankOpenPanel", PiggyBankTemplates::BuildOpenPanel},
     };
     for (const auto& [name, build] : builders) {
         const std::string path = std::string("UI/") + name;
         if (!eng::Templates::Has(path)) eng::Templates::Register(path, build);
     }
     PassTemplates::RegisterMissing();
+    SignInTemplates::RegisterMissing();
 }
 
 }  // namespace game::UITemplates
