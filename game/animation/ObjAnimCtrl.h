@@ -129,6 +129,9 @@ public:
     // Endless highlights: a half turn every 5 s, and a blink in and out each second.
     void HighLightAnim(eng::Image* image);
     void HighLight2Anim(eng::Image* image);
+    // A collected sign-in reward: its pictures fade after 0.6 s while it flies to
+    // the map hub's coin icon in 1 s, then it is destroyed.
+    void GetSignInAnim(class Award* award);
 
     // ---- Board obstacles ----
     // A played ladder swells, flies into the HUD's counter and is destroyed;

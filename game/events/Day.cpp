@@ -5,6 +5,9 @@
 #include "game/core/data/TaskDate.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/events/DayManager.h"
+#include "game/events/SignInSprites.h"
+#include "game/shop/Multi_FuncPanel.h"
+#include "game/ui/MyUIManager.h"
 
 namespace game {
 
@@ -18,6 +21,17 @@ void Alpha(const eng::Ref<eng::Image>& image, float a) {
     if (image) image->color.a = a;
 }
 
+void Look(const eng::Ref<eng::Image>& image, const std::string& sprite) {
+    if (!image) return;
+    if (auto s = SignInSprite(sprite)) image->sprite = s;
+}
+
+// The card's tag and background: "签到-内容底上"/"签到-内容底下" with the suffix.
+void CardLook(Day& day, const std::string& suffix) {
+    Look(day.tag1, "签到-内容底上" + suffix);
+    Look(day.colorBG, "签到-内容底下" + suffix);
+}
+
 }  // namespace
 
 bool Day::IsBigPrice() const { return GetGameObject()->CompareTag("BigPrice"); }
@@ -27,13 +41,27 @@ void Day::Start() {
     if (highLightImage) anim->HighLightAnim(highLightImage.Get());
     if (lightImage2) anim->HighLight2Anim(lightImage2.Get());
     if (highLightImage && lights[num % 7 == 0 ? 1 : 0]) highLightImage->sprite = lights[num % 7 == 0 ? 1 : 0];
+    if (!IsBigPrice()) CardLook(*this, std::to_string(num % 7 == 0 ? 7 : num % 7));
     SetDayInfo();
 }
 
 void Day::SetDayInfo() {
     const bool single = type2 == DayType::None;
+    const DayType types[2] = {type, type2};
+    const int counts[2] = {count, count2};
+    for (size_t i = 0; i < 2; ++i) {
+        if (i < priceImageList.size()) Look(priceImageList[i], SignInIconName(types[i]));
+        if (i < priceCountList.size() && types[i] != DayType::None)
+            Look(priceCountList[i], SignInCountName(types[i], counts[i]));
+    }
     if (priceImageList.size() > 1) Show(priceImageList[1], !single);
     if (add) add->SetActive(!single);
+    // One reward sits in the middle of the card, two side by side.
+    if (!priceImageList.empty() && priceImageList[0]) {
+        eng::Transform* first = priceImageList[0]->GetTransform();
+        eng::Vector3 p = first->LocalPosition();
+        first->SetLocalPosition({single ? 0.f : -50.f, p.y, p.z});
+    }
     if (IsBigPrice()) {
         SetBigPrice();
         for (auto& p : priceImageList) Show(p, false);
@@ -54,6 +82,8 @@ void Day::SetBigPrice() {
     for (auto& d : manager->days)
         if (d) last = d->num;
     num = last > 0 ? last / 7 * 7 + 7 : 7;
+    const int b = num / 7 % 7;
+    CardLook(*this, b == 0 ? "5" : b == 1 ? "6" : std::to_string(b - 1));
 }
 
 void Day::IsTaskComplete() {
@@ -70,6 +100,8 @@ void Day::SetDayCanCollect() {
     Show(lightImage2, true);
     DayManager::GetInstance()->isCanCollect = true;
     TaskDate::GetInstance()->IsCanCollect(true);
+    if (MyUIManager::GetInstance()->IsExist<Multi_FuncPanel>())
+        if (auto page = Multi_FuncPanel::GetInstance()->signInPanel) page->ShowCollectable(true);
 }
 
 void Day::SetDayCollected() {

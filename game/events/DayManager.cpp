@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Jsons.h"
@@ -12,6 +13,8 @@
 #include "game/core/data/Date.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/shop/Multi_FuncPanel.h"
+#include "game/ui/MyUIManager.h"
 
 namespace game {
 
@@ -80,9 +83,20 @@ void DayManager::Start() {
     IsDiscountTimesReset();
 }
 
-eng::Transform* DayManager::contain() { return GetTransform(); }
+namespace {
+
+// The hub, made on first use; none where no template is registered.
+Multi_FuncPanel* Hub() { return Multi_FuncPanel::GetInstance(); }
+
+}  // namespace
+
+eng::Transform* DayManager::contain() {
+    if (Multi_FuncPanel* hub = Hub(); hub && hub->contain) return hub->contain->GetTransform();
+    return GetTransform();
+}
 
 Day* DayManager::bigDay() {
+    if (Multi_FuncPanel* hub = Hub(); hub && hub->bigDay) return hub->bigDay.Get();
     if (!ownBigDay) {
         ownBigDay = MakeCard("BigPrice", GetTransform());
         ownBigDay->GetGameObject()->SetTag("BigPrice");
@@ -141,6 +155,10 @@ eng::Ref<Day> DayManager::GenerateDay() {
     if (preDay) {
         auto go = eng::Instantiate(preDay->GetGameObject(), contain());
         go->SetActive(true);
+        day = go->GetComponent<Day>();
+    } else if (eng::Templates::Has("preDay")) {
+        auto go = eng::Templates::Instantiate("preDay", contain());
+        go->SetName("Day");
         day = go->GetComponent<Day>();
     } else {
         day = MakeCard("Day", contain());
@@ -217,6 +235,9 @@ void DayManager::IsReset() {
         newDayDue = true;
         task->IsTodayCollectSignInDouble(false);
     }
+    if (MyUIManager::GetInstance()->IsExist<Multi_FuncPanel>())
+        if (auto page = Multi_FuncPanel::GetInstance()->signInPanel; page && page->cheng2Image)
+            page->cheng2Image->GetGameObject()->SetActive(task->IsTodayCollectSignInDouble());
 }
 
 void DayManager::IsTodayFristWinReset() {

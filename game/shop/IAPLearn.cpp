@@ -16,6 +16,7 @@
 #include "game/farm/CollectUpgradePanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/FirstPurPanel.h"
+#include "game/events/PiggyBankPanel.h"
 #include "game/shop/PurchasePanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
@@ -53,6 +54,14 @@ bool Sale() {
     auto sale = MyUIManager::GetInstance()->fiftyEightySalePanel();
     if (!sale) return false;
     sale->BuyBtnClick();
+    return true;
+}
+
+// A bought piggy bank: the offer's grant, on the registry's panel.
+bool Piggy() {
+    auto offer = MyUIManager::GetInstance()->GetPanel<PiggyBankPanel>();
+    if (!offer) return false;
+    offer->Buy();
     return true;
 }
 
@@ -140,13 +149,13 @@ const Row kRows[IAPLearn::kProductCount] = {
     {"cardslot_pack4", "iap_goldpass", false, [] { return Pack(Booster::Slot, 4); }},
     {"cardslot_pack5", "iap_barn3more", false, [] { return Pack(Booster::Slot, 8); }},
     {"mega_basket", "iap_coin10", false, CollectUpgrade},
-    {"piggybank3", "2.99", false, NotYet},
-    {"piggybank5", "iap_barn3more", false, NotYet},
-    {"piggybank10", "iap_coin10", false, NotYet},
-    {"piggybank14", "13.99", false, NotYet},
-    {"piggybank17", "16.99", false, NotYet},
-    {"piggybank20", "19.99", false, NotYet},
-    {"piggybank25", "24.99", false, NotYet},
+    {"piggybank3", "2.99", false, Piggy},
+    {"piggybank5", "iap_barn3more", false, Piggy},
+    {"piggybank10", "iap_coin10", false, Piggy},
+    {"piggybank14", "13.99", false, Piggy},
+    {"piggybank17", "16.99", false, Piggy},
+    {"piggybank20", "19.99", false, Piggy},
+    {"piggybank25", "24.99", false, Piggy},
     {"jigsawrecall2", "iap_coin2", false, NotYet},
     {"jigsawrecall5", "iap_barn3more", false, NotYet},
     {"jigsawrecall10", "iap_coin10", false, NotYet},

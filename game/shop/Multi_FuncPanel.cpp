@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "game/core/localization/LocalizationManager.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/Date.h"
@@ -16,9 +19,110 @@ namespace game {
 
 Multi_FuncPanel* Multi_FuncPanel::GetInstance() { return MyUIManager::GetInstance()->GetPanel<Multi_FuncPanel>().Get(); }
 
+namespace {
+
+// A title background from the local content bundle; without it the title keeps its colour.
+void TitleLook(const eng::Ref<eng::Image>& image, const char* sprite, eng::Color fallback) {
+    if (!image) return;
+    auto& local = LoadAssetBundle::GetInstance()->localAssets;
+    if (auto found = local ? local->LoadAsset<eng::Sprite>(sprite) : eng::Ref<eng::Sprite>()) {
+        image->sprite = found;
+        image->color = eng::Color::White();
+    } else {
+        image->sprite = {};
+        image->color = fallback;
+    }
+}
+
+void Title(const eng::Ref<eng::Text>& text, const std::string& key) {
+    if (text) text->text = LocalizationManager::GetInstance()->GetValue(key);
+}
+
+bool Reached(int level) {
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    return level >= 1 && level <= marks.Count() && marks[level - 1] >= 0;
+}
+
+}  // namespace
+
 void Multi_FuncPanel::Awake() {
     if (!multiFuncPanel) multiFuncPanel = GetComponent<eng::PanelAnimation>();
     watchCount = TaskDate::GetInstance()->WatchVideoCount();
+    eng::Ref<Multi_FuncPanel> self(this);
+    if (closeBtn) closeBtn->onClick.Add([self] {
+            if (self) self->CloseBtnClick();
+        });
+    // The three tabs act as one group: turning one on turns the others off.
+    const std::array<eng::Ref<eng::Toggle>, 3> toggles{toggle_Reward, toggle_Share, toggle_Daily};
+    for (size_t i = 0; i < toggles.size(); ++i) {
+        if (!toggles[i]) continue;
+        toggles[i]->onValueChanged.Add([self, i](bool on) {
+            if (!self) return;
+            const std::array<eng::Ref<eng::Toggle>, 3> all{self->toggle_Reward, self->toggle_Share, self->toggle_Daily};
+            bool other = false;
+            for (size_t k = 0; k < all.size(); ++k) other = other || (k != i && all[k] && all[k]->IsOn());
+            // A tap on the selected tab keeps it selected.
+            if (!on && !other) {
+                all[i]->SetIsOnWithoutNotify(true);
+                return;
+            }
+            if (on)
+                for (size_t k = 0; k < all.size(); ++k)
+                    if (k != i && all[k] && all[k]->IsOn()) all[k]->SetIsOn(false);
+            if (i == 0) self->ToggleRewardValueChange(on);
+            if (i == 1) self->ToggleShareValueChange(on);
+            if (i == 2) self->ToggleDailyValueChange(on);
+        });
+    }
+    if (signInPanel) signInPanel->InitAwake();
+}
+
+void Multi_FuncPanel::Start() {
+    // The hub may first show on a tab other than the reward video's.
+    const std::array<eng::Ref<eng::Toggle>, 3> toggles{toggle_Reward, toggle_Share, toggle_Daily};
+    for (int i = 1; i < 3; ++i) ShowToggle(toggles[static_cast<size_t>(i)] && toggles[static_cast<size_t>(i)]->IsOn(), i);
+    if (toggle_Daily)
+        toggle_Daily->GetGameObject()->SetActive(TaskDate::GetInstance()->IsFristInSiwLevel() || Reached(7));
+}
+
+void Multi_FuncPanel::ShowToggle(bool b, int i) {
+    if (i < 0 || i > 2) return;
+    const eng::Color c = color_togglesFade[b ? 0 : 1];
+    const auto at = static_cast<size_t>(i);
+    if (img_toggls_bgs[at]) img_toggls_bgs[at]->color = c;
+    if (img_toggle_icons[at]) img_toggle_icons[at]->color = c;
+    if (text_toggls_descs[at]) text_toggls_descs[at]->color = c;
+}
+
+void Multi_FuncPanel::RewardActive(bool b) {
+    if (Obj_RewardPanel) Obj_RewardPanel->SetActive(b);
+    ShowToggle(b, 0);
+    if (!b) return;
+    TitleLook(img_titleBG, "蓝色标题", {0.20f, 0.42f, 0.78f, 1});
+    Title(text_title, "REWARD VIDEO");
+}
+
+void Multi_FuncPanel::ShareActive(bool b) {
+    if (Obj_SharePanel) Obj_SharePanel->SetActive(b);
+    ShowToggle(b, 1);
+    if (!b) return;
+    TitleLook(img_titleBG, "浅蓝标题", {0.35f, 0.65f, 0.90f, 1});
+    Title(text_title, "SHARE");
+}
+
+void Multi_FuncPanel::DailyActive(bool b) {
+    if (Obj_DailyPanel) Obj_DailyPanel->SetActive(b);
+    ShowToggle(b, 2);
+    if (b) {
+        TitleLook(img_titleBG, "红色标题", {0.80f, 0.30f, 0.22f, 1});
+        Title(text_title, "签到页标题");
+    }
+    if (signInPanel) signInPanel->SignIn_PANEL_ACTIVE(b);
+}
+
+void Multi_FuncPanel::OutAnimComplete() {
+    if (signInPanel) signInPanel->OutAnimComplete();
+    isAwarding = false;
 }
 
 int Multi_FuncPanel::AwardMoneyJudge() {
@@ -37,7 +141,11 @@ void Multi_FuncPanel::MULTI_FUNC_PANEL_ACTIVE(bool b) {
     // A second close must not release the popup queue again.
     if (!b && !isActiving) return;
     isActiving = b;
+    // A collect stops the hub taking taps while it closes; every showing takes them again.
+    if (b)
+        if (auto group = GetComponent<eng::CanvasGroup>()) group->blocksRaycasts = true;
     setPanelActive(multiFuncPanel, b, panelID);
+    if (b && toggle_Reward) toggle_Reward->SetIsOn(true);
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
     if (!b) EventQueue::Dequeue();
 }

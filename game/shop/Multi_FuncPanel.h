@@ -2,10 +2,17 @@
 // The free-coins hub (panel ID 16). So far the members it shares with the coin
 // shop's video row: the coins per video, the five-step counter, the award
 // guard, the flying coin template, and the payment of a video.
+#include <array>
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/PanelAnimation.h"
+#include "game/events/Day.h"
 #include "game/events/SignInPanel.h"
 #include "game/ui/MyUIBase.h"
 
@@ -20,14 +27,26 @@ public:
     eng::Ref<eng::GameObject> shareBtn;  // moved right on tall screens
     eng::Ref<eng::GameObject> watchBtn;
     eng::Ref<eng::GameObject> preRotateMoney;  // the flying coin, also used by the coin shop
-    eng::Ref<SignInPanel> signInPanel;         // the daily sign-in page
-    eng::Ref<eng::GameObject> toggle_Daily;    // the daily tab
     // The five-step bar between wild-card bonuses (from "watchVideoCount").
     int watchCount = 0;
     float getMoneyTimer = 0;  // start delay of the next flying coin
     bool isAwarding = false;  // a reward is being paid; videos are refused meanwhile
     bool isActiving = false;
     int awardMoney = 0;
+
+    // The tabs: reward video, share and daily sign-in, one selected at a time.
+    eng::Ref<eng::GameObject> Obj_RewardPanel, Obj_SharePanel, Obj_DailyPanel;
+    eng::Ref<eng::Toggle> toggle_Reward, toggle_Share, toggle_Daily;
+    std::array<eng::Ref<eng::Image>, 3> img_toggls_bgs, img_toggle_icons;
+    std::array<eng::Ref<eng::Text>, 3> text_toggls_descs;
+    eng::Ref<eng::Image> img_titleBG;
+    eng::Ref<eng::Text> text_title;
+    // Selected and not selected tab colours.
+    std::array<eng::Color, 2> color_togglesFade{eng::Color{1, 1, 1, 1}, eng::Color{0.5f, 0.5f, 0.5f, 1}};
+    eng::Ref<Day> bigDay;                // the daily page's big-prize card
+    eng::Ref<eng::GameObject> contain;   // the daily page's card container
+    eng::Ref<SignInPanel> signInPanel;   // the embedded daily page
+    eng::Ref<eng::Button> closeBtn;
 
     // The registry's hub, made when needed.
     static Multi_FuncPanel* GetInstance();
@@ -47,8 +66,18 @@ public:
     eng::Routine ResetAwarding(float delay);
     // A copy of the coin template at pos, under parent (the hub when none).
     eng::Ref<eng::GameObject> GenerateRotateMoney(eng::Vector3 pos, eng::GameObject* parent = nullptr);
-    void OutAnimComplete() { isAwarding = false; }
+    // End of the hide animation: the daily page's own end first.
+    void OutAnimComplete();
     void InAnimComplete() { isAwarding = false; }
+
+    void ToggleRewardValueChange(bool b) { RewardActive(b); }
+    void ToggleShareValueChange(bool b) { ShareActive(b); }
+    void ToggleDailyValueChange(bool b) { DailyActive(b); }
+    // Colours tab i as selected (b) or not.
+    void ShowToggle(bool b, int i);
+    void RewardActive(bool b);
+    void ShareActive(bool b);
+    void DailyActive(bool b);
 
     static void Declare(eng::Methods<Multi_FuncPanel> m) {
         m.Call("GetWatchVideoMoney", &Multi_FuncPanel::GetWatchVideoMoney)
@@ -57,14 +86,28 @@ public:
             .Call("InAnimComplete", &Multi_FuncPanel::InAnimComplete);
     }
     void Awake() override;
+    void Start() override;
     void VisitRefs(eng::RefVisitor& v) override {
         v(multiFuncPanel);
+        v(Obj_RewardPanel);
+        v(Obj_SharePanel);
+        v(Obj_DailyPanel);
+        v(toggle_Reward);
+        v(toggle_Share);
+        v(toggle_Daily);
+        for (auto& i : img_toggls_bgs) v(i);
+        for (auto& i : img_toggle_icons) v(i);
+        for (auto& t : text_toggls_descs) v(t);
+        v(img_titleBG);
+        v(text_title);
+        v(bigDay);
+        v(contain);
+        v(signInPanel);
+        v(closeBtn);
         v(bg);
         v(shareBtn);
         v(watchBtn);
         v(preRotateMoney);
-        v(signInPanel);
-        v(toggle_Daily);
     }
 };
 

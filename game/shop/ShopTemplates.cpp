@@ -25,6 +25,7 @@
 #include "game/shop/IAPLearn.h"
 #include "game/shop/Multi_FuncPanel.h"
 #include "game/shop/PurchasePanel.h"
+#include "game/events/SignInTemplates.h"
 #include "game/shop/ShopSprites.h"
 #include "game/ui/MyUIBase.h"
 #include "game/ui/TemplateParts.h"
@@ -344,13 +345,7 @@ Ref<GameObject> BuildHub(eng::BuildContext& ctx) {
     auto coin = Coin("preRotateMoney", root, {}, 48);
     coin->GetGameObject()->SetActive(false);
     panel->preRotateMoney = coin->GetGameObject();
-    // The daily tab and its sign-in page; the day cards come with the page.
-    auto daily = Box("toggle_Daily", bg->GetGameObject(), {-420, 330}, {200, 80}, {0.95f, 0.8f, 0.3f, 1});
-    panel->toggle_Daily = daily->GetGameObject();
-    daily->GetGameObject()->SetActive(false);
-    panel->signInPanel = Rect("signInPanel", bg->GetGameObject(), {0, 60}, {1000, 400})->AddComponent<SignInPanel>();
-    auto close = CloseButton(bg->GetGameObject(), {520, 370});
-    Bind(close->GetGameObject(), "CloseBtnClick");
+    SignInTemplates::BuildDailyPage(root, panel.Get());
     return root;
 }
 

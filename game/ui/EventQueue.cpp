@@ -309,7 +309,6 @@ void EventQueue::EventOnBackMain(int win) {
                         Dequeue();
                         return;
                     }
-                    if (hub->toggle_Daily) hub->toggle_Daily->SetActive(true);
                     hub->signInPanel->ShowSignInPanel();
                 });
             if (CommentPanel::isShowCommentPanel(level))

@@ -1,5 +1,7 @@
 #include "game/ui/MyUIManager.h"
 
+#include "game/shop/Multi_FuncPanel.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>

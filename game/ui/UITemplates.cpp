@@ -21,6 +21,8 @@
 #include "game/core/localization/LocalizationText.h"
 #include "game/events/GiftCodePanel.h"
 #include "game/events/PassTemplates.h"
+#include "game/events/PiggyBankTemplates.h"
+#include "game/events/SignInTemplates.h"
 #include "game/farm/BasketPanel.h"
 #include "game/farm/BasketTemplates.h"
 #include "game/farm/CropMasterTemplates.h"
@@ -742,7 +744,8 @@ void RegisterMissing() {
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"WinPanel", BuildWin},
         {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
-        {"PiggyBankPanel", Bare<PiggyBankPanel>("PiggyBankPanel")},
+        {"PiggyBankPanel", PiggyBankTemplates::BuildPanel},
+        {"PiggyBankOpenPanel", PiggyBankTemplates::BuildOpenPanel},
     };
     for (const auto& [name, build] : builders) {
         const std::string path = std::string("UI/") + name;
@@ -752,6 +755,7 @@ void RegisterMissing() {
     QueuedPopupTemplates::RegisterMissing();
     HarvestTemplates::Register();
     BarnTemplates::Register();
+    SignInTemplates::RegisterMissing();
 }
 
 }  // namespace game::UITemplates

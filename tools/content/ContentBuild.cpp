@@ -437,9 +437,15 @@ struct Builder {
         {
             std::vector<Sprite> shop;
             if (ReadInventory(src / "sprites/atlasUI.json", crops, world, shop, result.errors)) {
-                for (const char* needed : {"商店-内容底大蓝", "商店-内容底大黄", "商店-内容数字底蓝", "商店-内容数字底"})
-                    if (std::none_of(shop.begin(), shop.end(), [&](const Sprite& b) { return b.name == needed; }))
-                        Error(std::string("sprites/atlasUI.json lacks the sprite ") + needed);
+                std::vector<std::string> needed = {"商店-内容底大蓝", "商店-内容底大黄", "商店-内容数字底蓝", "商店-内容数字底",
+                                                   "商店-金币图2", "商店-道具-免费券", "商店-道具-撤回", "商店-道具-wild-new",
+                                                   "商店-道具-加5new"};
+                // The sign-in cards' tags and backgrounds.
+                for (int i = 0; i <= 7; ++i)
+                    for (const char* part : {"签到-内容底上", "签到-内容底下"}) needed.push_back(part + std::to_string(i));
+                for (const std::string& name : needed)
+                    if (std::none_of(shop.begin(), shop.end(), [&](const Sprite& b) { return b.name == name; }))
+                        Error("sprites/atlasUI.json lacks the sprite " + name);
                 std::string text;
                 ReadText(src / "sprites/atlasUI.json", text);
                 auto inventory = Json::parse(text, nullptr, false);
@@ -695,6 +701,13 @@ struct Builder {
                         const int kind = p.value("dayTypes", -1), count = p.value("count", 0);
                         if (!kinds.count(kind)) Error(where + ": reward kind " + std::to_string(kind) + " grants nothing");
                         if (count <= 0) Error(where + ": a reward count must be positive");
+                        // Coin count pictures ("签到窗口金币<n>") follow the table's amounts and
+                        // their doubles; item pictures exist for 1, 2 and 4 only, so an item
+                        // and its video double must be among them.
+                        if (kind != 0 && count > 0)
+                            for (int n : {count, 2 * count})
+                                if (n != 1 && n != 2 && n != 4)
+                                    Error(where + ": no count picture 签到-奖励-乘" + std::to_string(n) + " (items count 1 or 2)");
                     }
                 }
                 Json out = Json::object();

@@ -78,6 +78,7 @@ TEST_F(BasketPanelScene, TheReplayScanFindsTheFirstLevelBelowThreeStars) {
 TEST_F(BasketPanelScene, ReplayEntersTheRangesFirstLevelBelowThreeStars) {
     Crop1(20);  // golden: levels 6-10 at three stars, 11 at two, 12-14 at one
     game::ObjAnimCtrl::GetInstance()->PlayerHeadStaticAnim();  // the map's buttons take the new stars
+    game::EventQueue::Clear();  // the day's launch popups stay out of the taps
     BasketPanel::BASKET_PANEL_ACTIVE(true, State::complete);
     world.RunFor(0.5);
     game::EventQueue::AddLast([] {});

@@ -71,6 +71,8 @@ protected:
         hub = game::MyUIManager::GetInstance()->mainPanel.Get();
         player = game::PlayerInfo::GetInstance();
         game::TaskDate::GetInstance()->isWelcome = true;
+        // Left today: no new day, so the launch holds no daily sign-in.
+        game::Date::GetInstance()->LeaveGameTimeSave();
         ASSERT_TRUE(levels->LoadLevelConfig(1));
         game::MyGameManager::GetInstance()->gameState = GameState::Selecting;
         BasketPanel::isShowing = false;

@@ -43,6 +43,7 @@ protected:
     void Start(int stars = 20) {
         Crop1(stars);
         game::ObjAnimCtrl::GetInstance()->PlayerHeadStaticAnim();  // the map's buttons take the new stars
+        game::EventQueue::Clear();  // the day's launch popups stay out of the taps
         game::BasketPanel::StartPickGame();
         world.RunFor(3);
     }

@@ -267,7 +267,7 @@ TEST(ADManagerCycle, EachKindReachesItsPanelsGrant) {
         {RewardVideoType::harvest_speedup, "Harvest2Panel::HarvestSpeedUp"},
         {RewardVideoType::mysterious_gift, "MysteriousGiftPanel::CollectBtnClick"},
         {RewardVideoType::addcard_dlg, "GetPropPanel::GetPropAfterAD"},
-        {RewardVideoType::checking_dlg, "SignInPanel::GetDoubleCollect"},
+        {RewardVideoType::checking_dlg, "SignInPanel::GetDoubleCollect: no day to double"},  // nothing collectable here
         {RewardVideoType::moreDlg, "MoreDlgPanel::GetDlg"},
         {RewardVideoType::more_pick_btn, "CollectPanel::OneMorePick"},
         {RewardVideoType::download_data, "FaceBookPanel::SureDownLoadData"},

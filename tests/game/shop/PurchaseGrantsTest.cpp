@@ -3,6 +3,10 @@
 // build leaves with the store.
 #include <gtest/gtest.h>
 
+#include "engine/time/Clock.h"
+
+#include "game/events/PiggyBank.h"
+
 #include "ShopWorld.h"
 #include "engine/sdk/Analytics.h"
 
@@ -89,11 +93,30 @@ TEST(PurchaseGrants, RestoredUpgradesSetTheirFlagsWithoutAnEvent) {
 TEST(PurchaseGrants, AProductWithoutItsOfferStaysWithTheStore) {
     ShopWorld s;
     s.Store().ScriptPurchase(eng::sdk::PurchaseOutcome::Success());
-    s.Store().InitiatePurchase(Id("piggybank3"));
+    s.Store().InitiatePurchase(Id("goldpass"));
     s.w.world.RunFor(0.2);
     ASSERT_EQ(s.Store().PendingTransactions().size(), 1u);  // not acknowledged: granted by a later build
     EXPECT_FALSE(s.Player()->IsHaveBuySth());
     EXPECT_FALSE(IAPLearn::IsGranted(s.Store().PendingTransactions()[0].transactionId));
+}
+
+TEST(PurchaseGrants, ABoughtPiggyBankPaysItsCoinsOnceAndEnds) {
+    ShopWorld s;
+    PiggyBank::active = true;
+    PiggyBank::amount = 65000;
+    PiggyBank::target1 = 50000;
+    PiggyBank::target2 = 80000;
+    PiggyBank::endTime = eng::Clock::Now() + eng::TimeSpan::FromDays(3);
+    s.Player()->Money(1000);
+    s.Store().ScriptPurchase(eng::sdk::PurchaseOutcome::Success());
+    s.Store().InitiatePurchase(Id("piggybank3"));
+    s.w.world.RunFor(0.2);
+    EXPECT_TRUE(s.Store().PendingTransactions().empty());
+    EXPECT_EQ(s.Player()->Money(), 66000);
+    EXPECT_EQ(ShopWorld::Saved("money"), 66000);
+    EXPECT_FALSE(PiggyBank::active);
+    s.w.world.RunFor(2.0);
+    EXPECT_EQ(s.Player()->Money(), 66000);
 }
 
 }  // namespace

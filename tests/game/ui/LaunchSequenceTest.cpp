@@ -88,7 +88,7 @@ struct Launch : ::testing::Test {
     static void Close(eng::Behaviour* panel) {
         ASSERT_TRUE(panel);
         for (auto& b : panel->GetGameObject()->GetComponentsInChildren<eng::Button>(true))
-            if (b->GetGameObject()->Name() == "close") {
+            if (b->GetGameObject()->Name() == "close" || b->GetGameObject()->Name() == "closeBtn") {
                 b->onClick.Invoke();
                 return;
             }
@@ -125,7 +125,7 @@ TEST_F(Launch, ANewDayRunsThroughEachCloseInOrder) {
     EXPECT_FALSE(hub->isActiving);  // the sign-in page opens a second later
     w.world.RunFor(1.1);
     ASSERT_TRUE(hub->isActiving);
-    EXPECT_TRUE(hub->toggle_Daily->ActiveSelf());
+    EXPECT_TRUE(hub->toggle_Daily->IsOn());
     w.ui->signInPanel()->isCollect = true;  // collected while it showed
 
     Close(hub.Get());
@@ -152,7 +152,7 @@ TEST_F(Launch, WithoutAVideoTheVideoStepsReportAndPassOn) {
     EXPECT_EQ(EventQueue::EventCount(), 0);
     EXPECT_FALSE(w.ui->moreDlgPanel()->isActiving);
     EXPECT_FALSE(w.ui->mysteriousGiftPanel()->isActiving);
-    EXPECT_EQ(NotShown(), (std::vector<std::string>{"more_dlg", "mysterious_gift"}));
+    EXPECT_EQ(NotShown(), (std::vector<std::string>{"checking_dlg", "more_dlg", "mysterious_gift"}));
 }
 
 TEST_F(Launch, WhatIsQueuedAtLaunch) {
@@ -312,6 +312,7 @@ TEST_F(AfterLevel, TheGiftComesBeforeTheFullBankAndSideEffectsStayWhenSkipped) {
     // A win moves the gold-guide grade and clears the bank's new stage at
     // once, even when the queue is cleared before they show.
     EventQueue::Clear();
+    PiggyBank::active = true;  // the ended bank was closed with its offer
     PiggyBank::endTime = eng::Clock::Now() + eng::TimeSpan::FromDays(1);
     PiggyBank::NewStage = true;
     player->PassGrade(5);

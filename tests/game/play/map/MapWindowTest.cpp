@@ -85,6 +85,8 @@ protected:
         game::TaskDate::GetInstance()->isWelcome = true;
         game::PlayerInfo::GetInstance()->Money(100000);
         game::PiggyBank::level = 12;
+        // Left today: no new day, so the launch holds no daily sign-in.
+        game::Date::GetInstance()->LeaveGameTimeSave();
         // The window is rebuilt as the map build does: the layout renewed first.
         ASSERT_TRUE(levels->LoadLevelConfig(1));
         game::ObjAnimCtrl::GetInstance()->PlayerHeadStaticAnim();
