@@ -28,6 +28,8 @@ public:
     int unlockPlays = 0;           // door-unlock sounds asked for
     eng::List<int> daoJuSoundList;  // booster sounds: 0 prop in, 2 wild insert end, 3 wind
     eng::List<int> daoJuPlays;      // the booster sound ids asked for, in order
+    int brushSound = 0;             // the paint award's spray
+    int brushPlays = 0;             // spray sounds asked for
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
@@ -40,6 +42,8 @@ public:
     // Entry i of the add-card sounds, the last one for 4 or more.
     void PlayNativeAddNCardAudio(int i);
     void PlayDaoJuAudio(int id);
+    // The spray of the paint award.
+    void PlayBrushAudio();
 
     void Awake() override;
     void OnDestroy() override;

@@ -47,6 +47,9 @@ public:
     // queue; until the tutorial draws them they mark their flag and release the queue.
     void IsShowFerTileFieldTips();
     void PassTips();
+    // Target of "ShowFertileFieldStarTips": the fertile-field star tip; until
+    // the tutorial draws it, it only marks the tip as seen.
+    void ShowFertileFieldStarTips();
     // The entry dialog's first-time tips. Until the tutorial is built each one
     // only records its name and hands the dialog its input back; the queued
     // ones (stamp pack, card slot) also release the popup queue.
@@ -61,7 +64,10 @@ public:
     // Cancels a delayed tip of the first levels; nothing is delayed yet.
     void CancelTipsInstructionsONInvoke() {}
 
-    static void Declare(eng::Methods<TipsPanel> m) { m.Call("WildCardTips", &TipsPanel::WildCardTips); }
+    static void Declare(eng::Methods<TipsPanel> m) {
+        m.Call("WildCardTips", &TipsPanel::WildCardTips);
+        m.Call("ShowFertileFieldStarTips", &TipsPanel::ShowFertileFieldStarTips);
+    }
     void Awake() override;
     void OnDestroy() override;
 };

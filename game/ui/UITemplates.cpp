@@ -1,5 +1,7 @@
 #include "game/ui/UITemplates.h"
 
+#include "game/farm/FertileFieldTemplates.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -736,6 +738,8 @@ void RegisterMissing() {
         {"WinPanel", BuildWin},
         {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
         {"PiggyBankPanel", Bare<PiggyBankPanel>("PiggyBankPanel")},
+        {"FertileFieldPanel", FertileFieldTemplates::BuildPanel},
+        {"FertileFieldPanel2", FertileFieldTemplates::BuildPanel2},
     };
     for (const auto& [name, build] : builders) {
         const std::string path = std::string("UI/") + name;
