@@ -336,3 +336,22 @@ TEST(LevelFile, AFertileFieldLevelNeedsGoodTargets) {
         EXPECT_TRUE(out.GameDocuments.task.empty());
     }
 }
+
+TEST(FertileFieldCtrl, TheFirstWinOfACropsHarvestLevelOpensItsFieldsBottomRow) {
+    farmtest::FarmWorld farm;
+    int crop = 0;
+    for (int c = 3; c < static_cast<int>(configs::cropConfig.CropKeys.Count()); ++c)
+        if (CropManager::HarvestLevel(c) == 50) crop = c;
+    ASSERT_GT(crop, 0);
+    SetData(std::vector<int>(static_cast<size_t>(15 * (crop - 2)), -1));
+    farm.Stars(49);  // level 50 open, 51 locked
+    MyGameManager::GetInstance()->OpennNextLevel(50);
+    const std::vector<int> data = Data();
+    const size_t first = static_cast<size_t>(crop * 15 - 45);
+    for (size_t i = 0; i < data.size(); ++i)
+        EXPECT_EQ(data[i], i >= first && i < first + 5 ? 0 : -1) << "entry " << i;
+    // A replay of the won level opens nothing more.
+    SetData(std::vector<int>(static_cast<size_t>(15 * (crop - 2)), -1));
+    MyGameManager::GetInstance()->OpennNextLevel(50);
+    EXPECT_EQ(Data()[first], -1);
+}
