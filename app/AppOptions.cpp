@@ -45,12 +45,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (name == "--level" || name == "--autoplay") {
             if (!take()) continue;
+            // "ff:ID" names a fertile-field level.
+            const bool ff = value.rfind("ff:", 0) == 0;
+            const std::string number = ff ? value.substr(3) : value;
             char* end = nullptr;
-            long n = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != 0 || n < 1 || n > 100000)
-                o.errors.push_back(name + " expects a level number, got '" + value + "'");
-            else
+            long n = std::strtol(number.c_str(), &end, 10);
+            if (number.empty() || *end != 0 || n < 1 || n > 100000) {
+                o.errors.push_back(name + " expects a level number or ff:ID, got '" + value + "'");
+            } else {
                 (name == "--level" ? o.level : o.autoplay) = static_cast<int>(n);
+                o.fertileField = ff;
+            }
         } else if (name == "--boosters") {
             if (!take()) continue;
             // A comma list of sweeper, wildfall and slot.
@@ -83,7 +88,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
 
 const char* Usage() {
     return "usage: quillbrook [--headless] [--frames N] [--screenshot FILE] [--offscreen FILE] [--server URL]\n"
-           "                  [--level N [--entrance]] [--autoplay N] [--boosters sweeper,wildfall,slot] [--settings]\n"
+           "                  [--level N|ff:ID [--entrance]] [--autoplay N|ff:ID] [--boosters sweeper,wildfall,slot] [--settings]\n"
            "                  [--data-dir DIR] [--screen WxH] [--set key=value]... [--offline] [--intent-uri URI]\n";
 }
 

@@ -15,6 +15,7 @@ struct Options {
     std::string server;     // server.base
     int level = 0;          // enter this level straight after start-up (0: the map)
     int autoplay = 0;       // enter this level and play it by itself (headless tool)
+    bool fertileField = false;  // --level/--autoplay ff:ID: a fertile-field level id
     std::array<bool, 3> boosters{};  // pre-level boosters ticked for that level: sweeper, wildfall, slot
     bool entrance = false;  // with --level: open the level's entry dialog instead of entering it
     bool settings = false;  // open the settings panel half a second into the main scene, as its gear would

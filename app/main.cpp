@@ -27,6 +27,7 @@
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/save/SaveFile.h"
 #include "game/core/GameScenes.h"
+#include "game/core/content/LoadAssetBundle.h"
 #include "game/play/flow/AutoPlay.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/ui/EntrancePanel.h"
@@ -262,11 +263,17 @@ int main(int argc, char** argv) {
             if (levelNow > 0 && !levelStarted && eng::SceneManager::ActiveSceneName() == game::GameScenes::mainScene) {
                 // The level is entered from the main scene's first frames, as its OK button would.
                 levelStarted = true;
-                if (options.entrance && options.autoplay == 0) {
+                if (options.fertileField && !game::LoadAssetBundle::GetInstance()->ff_levelsAB) {
+                    std::fprintf(stderr, "The fertile-field levels are not on this device\n");
+                    status = 1;
+                    break;
+                }
+                if (options.entrance && options.autoplay == 0 && !options.fertileField) {
                     game::EntrancePanel::OpenForLevel(levelNow);
                 } else {
                     autoPlay = eng::GameObject::Create("AutoPlay")->AddComponent<game::AutoPlay>();
                     autoPlay->level = levelNow;
+                    autoPlay->fertileField = options.fertileField;
                     autoPlay->play = options.autoplay > 0;
                     // Boosters ticked as the entry dialog would.
                     game::LevelManager::getinstance()->isUseDaoJu = options.boosters;

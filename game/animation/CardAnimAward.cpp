@@ -365,6 +365,4 @@ void CardAnimCtrl::AwardCardMoney(Card* cardPtr) {
     }
 }
 
-void CardAnimCtrl::BrushAnim(AwardImages& awardImage) { AwardImageHandle(awardImage, false); }
-
 }  // namespace game

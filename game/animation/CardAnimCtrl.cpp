@@ -122,7 +122,6 @@ void CardAnimCtrl::EndIsDoubleWildCarding(Card* card) {
     if (removingWildCard.Empty()) isDoubleWildCarding = false;
 }
 
-void CardAnimCtrl::EndBrushAnimRightNow() { isPainting = false; }
 
 
 }  // namespace game

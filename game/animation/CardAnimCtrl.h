@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
+#include "game/farm/Brush.h"
 #include "game/play/board/TempStackCard.h"
 
 namespace game {
@@ -46,6 +47,8 @@ public:
     bool isPairing = false;
     int sweeperingRef = 0;
     eng::List<eng::Ref<Card>> paintingCard;  // the cards the paint award recolours
+    eng::Ref<Brush> prePaint;  // the brush template (a brush made in code when none)
+    eng::Ref<Brush> brush;     // the brush of the running paint award
     eng::Ref<Card> currentAddNCard;
     int addNTimes = 0;
     bool isAddCardSpeedUp = false;
@@ -211,8 +214,13 @@ public:
     void AwardImageHandleAnim(bool speedUp);
     // The coin burst of a played reward-level card.
     void AwardCardMoney(Card* card);
-    // The paint brush award; until it is built only the icons advance.
+    // The paint award: the brush flies over the free cards of the wrong colour
+    // for the current target and repaints them one after another, 2.7 s each.
     void BrushAnim(AwardImages& awardImage);
+    // Paints one card, then goes on with the next.
+    void BrushCardAnim(eng::Ref<Brush> brush, Card* card);
+    // The partner suit of the other colour (1-2, 3-4).
+    static int PartnerSuit(int suit) { return suit < 1 || suit > 4 ? suit : suit % 2 == 1 ? suit + 1 : suit - 1; }
 
     static void Declare(eng::Methods<CardAnimCtrl> m) {
         m.Call("FlipFristHandCard", &CardAnimCtrl::FlipFristHandCard);

@@ -151,7 +151,7 @@ bool Jsons::ReadJsonFertilefield() {
     if (!ReadBundleText(LoadAssetBundle::GetInstance()->ff_levelsAB, "fertile-field levels bundle", name, text)) return false;
     levelFile = text;
     PushConfigTest document;
-    if (!LevelFile::Read(text, name, document)) return false;
+    if (!LevelFile::ReadFertileField(text, name, document)) return false;
     LevelManager::getinstance()->LoadFF_Level(document);
     return true;
 }
@@ -162,10 +162,14 @@ bool Jsons::ReadFertileFieldFile(PushConfigTest& out) {
         eng::Log::Error("No fertile-field level is chosen");
         return false;
     }
-    const std::string name = "FF_Level" + std::to_string(current->ID);
+    return ReadFertileFieldFile(current->ID, out);
+}
+
+bool Jsons::ReadFertileFieldFile(int id, PushConfigTest& out) {
+    const std::string name = "FF_Level" + std::to_string(id);
     std::string text;
     if (!ReadBundleText(LoadAssetBundle::GetInstance()->ff_levelsAB, "fertile-field levels bundle", name, text)) return false;
-    return LevelFile::Read(text, name, out);
+    return LevelFile::ReadFertileField(text, name, out);
 }
 
 GuidanceConfigs Jsons::ReadGuidanceConfigJson() { return ReadResource<GuidanceConfigs>("GuideConfig"); }

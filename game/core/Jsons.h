@@ -48,6 +48,8 @@ public:
     bool ReadJsonFertilefield();
     // Reads, parses and checks the current fertile-field level's file without loading it.
     bool ReadFertileFieldFile(PushConfigTest& out);
+    // Fertile-field level id's file from the levels bundle, read and checked.
+    static bool ReadFertileFieldFile(int id, PushConfigTest& out);
 
     // Built-in tables, read anew on every call; a missing or broken one logs
     // an error and gives the empty record.

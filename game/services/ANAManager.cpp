@@ -99,6 +99,13 @@ void ANAManager::PlayCropMasterAudio(int id) {
     Play(cropMasterSoundList, id);
 }
 void ANAManager::PlayNativeUIAudio(int FileID) { Play(uiSoundList, FileID); }
+void ANAManager::PlayBrushAudio() {
+    ++brushPlays;
+    eng::List<int> one;
+    one.Add(brushSound);
+    Play(one, 0);
+}
+
 void ANAManager::PlayUnlockAudio() {
     ++unlockPlays;
     eng::List<int> one;

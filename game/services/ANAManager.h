@@ -31,6 +31,8 @@ public:
     // Crop-master sounds: 0 top-grade upgrade, 1 upgrade, 2 prize shown, 3 crop picked, 4 collect.
     eng::List<int> cropMasterSoundList;
     eng::List<int> cropMasterPlays;  // the crop-master sound ids asked for, in order
+    int brushSound = 0;             // the paint award's spray
+    int brushPlays = 0;             // spray sounds asked for
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
@@ -44,6 +46,8 @@ public:
     void PlayNativeAddNCardAudio(int i);
     void PlayDaoJuAudio(int id);
     void PlayCropMasterAudio(int id);
+    // The spray of the paint award.
+    void PlayBrushAudio();
 
     void Awake() override;
     void OnDestroy() override;

@@ -56,6 +56,11 @@ void TipsPanel::IsShowFerTileFieldTips() {
     EventQueue::Dequeue();
 }
 
+void TipsPanel::ShowFertileFieldStarTips() {
+    lastTip = "ShowFertileFieldStarTips";
+    TaskDate::GetInstance()->IsFerTileFieldStarTips(true);
+}
+
 void TipsPanel::PassTips() {
     lastTip = "PassTips";
     EventQueue::Dequeue();

@@ -1,5 +1,7 @@
 #include "game/ui/MainPanel.h"
 
+#include "game/farm/FertileFieldPanel.h"
+
 #include "game/play/flow/MyGameManager.h"
 #include "game/ui/FlowPanels.h"
 #include "engine/app/Application.h"
@@ -71,6 +73,7 @@ void MainPanel::FertileFieldBtnClick() {
     auto* loader = LoadAssetBundle::GetInstance();
     if (loader->fertilefielduiAB && loader->ff_levelsAB) {
         eng::Log::Info("MainPanel: the fertile field opens");
+        if (auto panel = MyUIManager::GetInstance()->GetPanel<FertileFieldPanel>()) panel->FertileFieldPanelActive(true);
         return;
     }
     AwaitFeature(1);

@@ -55,6 +55,9 @@ public:
     void BarnTips();
     void AlbumOpenedTips();
     void JigsawRecallTips();
+    // Target of "ShowFertileFieldStarTips": the fertile-field star tip; until
+    // the tutorial draws it, it only marks the tip as seen.
+    void ShowFertileFieldStarTips();
     // The entry dialog's first-time tips. Until the tutorial is built each one
     // only records its name and hands the dialog its input back; the queued
     // ones (stamp pack, card slot) also release the popup queue.
@@ -78,6 +81,7 @@ public:
 
     static void Declare(eng::Methods<TipsPanel> m) {
         m.Call("WildCardTips", &TipsPanel::WildCardTips).Call("NextLevelTips", &TipsPanel::NextLevelTips);
+        m.Call("ShowFertileFieldStarTips", &TipsPanel::ShowFertileFieldStarTips);
     }
     void VisitRefs(eng::RefVisitor& v) override {
         v(tipsFinger);

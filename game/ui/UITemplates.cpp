@@ -1,5 +1,7 @@
 #include "game/ui/UITemplates.h"
 
+#include "game/farm/FertileFieldTemplates.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -746,6 +748,8 @@ void RegisterMissing() {
         {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
         {"PiggyBankPanel", PiggyBankTemplates::BuildPanel},
         {"PiggyBankOpenPanel", PiggyBankTemplates::BuildOpenPanel},
+        {"FertileFieldPanel", FertileFieldTemplates::BuildPanel},
+        {"FertileFieldPanel2", FertileFieldTemplates::BuildPanel2},
     };
     for (const auto& [name, build] : builders) {
         const std::string path = std::string("UI/") + name;

@@ -12,6 +12,7 @@
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/LevelStart.h"
+#include "game/farm/FertileFieldCtrl.h"
 #include "game/play/map/Level.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/play/flow/MyGameManager.h"
@@ -23,13 +24,22 @@
 
 namespace game {
 
+int AutoPlay::Stars() const {
+    if (fertileField) {
+        FFLevel* ff = FertileFieldCtrl::GetInstance()->currentFFLevel.Get();
+        return ff ? ff->starMark : 0;
+    }
+    LevelManager* levels = LevelManager::getinstance();
+    return levels->currentLevelObj ? levels->currentLevelObj->starCount : 0;
+}
+
 std::string AutoPlay::Line() const {
     std::string line = result + " moves=" + std::to_string(moves) + " frames=" + std::to_string(frames);
     LevelManager* levels = LevelManager::getinstance();
     if (StreakBonus* streak = levels->streakBonus.Get()) {
         streak->CurMark();
         line += " marks=" + std::to_string(streak->realMark) +
-                " stars=" + std::to_string(levels->currentLevelObj ? levels->currentLevelObj->starCount : 0) +
+                " stars=" + std::to_string(Stars()) +
                 " collectMoney=" + std::to_string(streak->collectMoney);
     }
     if (result == "win") {
@@ -37,6 +47,8 @@ std::string AutoPlay::Line() const {
         line += " levelCpMoney=" + std::to_string(win->levelCpMoney) + " sum=" + std::to_string(win->SumMoney) +
                 " money=" + std::to_string(PlayerInfo::GetInstance()->Money());
     }
+    if (fertileField)
+        line += FertileFieldCtrl::GetInstance()->isChallengeComplete ? " challenge complete" : " challenge open";
     return line;
 }
 
@@ -63,13 +75,21 @@ Card* AutoPlay::NextCard() {
     Model* model = Model::GetInstance();
     Card* open = CardCtrl::GetInstance()->currentCard.Get();
     if (!open) return nullptr;
-    // Of the cards that fit, the one that lies on the most cards frees the most.
+    // Of the cards that fit, the one that lies on the most cards frees the most;
+    // in a fertile field a card meeting the current target goes first.
+    FertileFieldCtrl* ff = FertileFieldCtrl::GetInstance();
+    const bool chasing = fertileField && !ff->isChallengeComplete;
+    auto meets = [&](const Card& c) {
+        return chasing && FFTip::Matches(c.rank, c.suit, ff->currentTip.rank, ff->currentTip.suit);
+    };
     Card* best = nullptr;
     for (const auto& c : model->tableCard) {
         if (!c || c->tokenFactor != TokenFactor::Free || c->isHide || refused.count(c->ID)) continue;
         if (c->type == CardType::MirrorCard && c->mirror) return c.Get();  // a tap breaks the mirror
         if (!MatchRule::Matches(*c, *open) && !CardCtrl::IsWildCard(*c) && !CardCtrl::IsAddNCard(*c)) continue;
-        if (!best || c->downCardList.Count() > best->downCardList.Count()) best = c.Get();
+        if (!best || meets(*c) > meets(*best) ||
+            (meets(*c) == meets(*best) && c->downCardList.Count() > best->downCardList.Count()))
+            best = c.Get();
     }
     if (best) return best;
     if (!model->handCardList.Empty() && model->handCardList[0] && !CardCtrl::IsWildCard(*open))
@@ -87,11 +107,11 @@ void AutoPlay::Update() {
         // A level not yet won is entered as the newest open level on a first try,
         // so that its first-try extras (the ball basket) are dealt.
         LevelDate* progress = LevelDate::GetInstance();
-        if (level >= 1 && level <= progress->levelStarMark.Count() && progress->levelStarMark[level - 1] < 1) {
+        if (!fertileField && level >= 1 && level <= progress->levelStarMark.Count() && progress->levelStarMark[level - 1] < 1) {
             progress->levelStarMark[level - 1] = 0;
             progress->firstTry = true;
         }
-        if (!LevelStart::Enter(level)) {
+        if (fertileField ? !LevelStart::EnterFertileField(level) : !LevelStart::Enter(level)) {
             failed = true;
             result = "lose";
         }

@@ -15,6 +15,7 @@ class Card;
 class AutoPlay : public eng::Behaviour {
 public:
     int level = 1;
+    bool fertileField = false;  // level is a fertile-field id
     bool play = true;  // false: only enter the level
     int moves = 0;
     int frames = 0;
@@ -23,7 +24,7 @@ public:
     std::string result;    // "win", "lose" or "stuck" once finished
 
     bool Done() const { return !result.empty(); }
-    // "<result> moves=<n> frames=<n>"
+    // "<result> moves=<n> frames=<n>", then "challenge complete" or "challenge open" for a fertile field
     std::string Line() const;
 
     void Update() override;
@@ -33,6 +34,7 @@ private:
     static bool ScreenPoint(const Card& card, float& x, float& y);
     Card* NextCard();
     bool Busy() const;
+    int Stars() const;
 
     bool pointerDown = false;
     int settle = 0;

@@ -1,5 +1,7 @@
 #include "game/play/flow/LevelManager.h"
 
+#include "game/farm/FertileFieldCtrl.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/math/Random.h"
 #include "game/animation/CardAnimCtrl.h"
@@ -70,6 +72,7 @@ void LevelManager::LoadLevel(const PushConfigTest& obj, bool isChallenge, bool i
 
 void LevelManager::LoadFF_Level(const PushConfigTest& obj) {
     AudioManager::PlayBgAudio(1);
+    FertileFieldCtrl::GetInstance()->GeneratePlayPanelTips(obj.GameDocuments.task);
     GenerateCards(obj, false, false);
     InitLevelObj(false);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Jsons.h"
+#include "game/farm/FFLevel.h"
+#include "game/farm/FertileFieldCtrl.h"
 #include "game/play/board/LevelFile.h"
 #include "game/play/board/Model.h"
 #include "game/play/board/PushConfigTest.h"
@@ -55,6 +57,22 @@ bool LevelStart::Enter(int level, bool isChallenge) {
     bool isFixed = false;
     if (!Read(level, isChallenge, document, isFixed)) return false;
     Begin(level, document, isChallenge, isFixed);
+    return true;
+}
+
+bool LevelStart::EnterFertileField(int id) {
+    FertileFieldCtrl* ff = FertileFieldCtrl::GetInstance();
+    PushConfigTest document;
+    if (!Jsons::ReadFertileFieldFile(id, document)) return false;
+    auto button = eng::GameObject::Create("FFLevel" + std::to_string(id))->AddComponent<FFLevel>();
+    button->ID = id;
+    button->levelIndex = (id - 1) % 15;
+    ff->currentFFLevel = button;
+    ff->isChallengeComplete = false;
+    ff->isNoFinishChallengeWin = false;
+    MyGameManager::GetInstance()->isFertileFieldMode = true;
+    BeginFertileField(document);
+    PlayPanel::GetInstance()->PLAY_PANEL_ACTIVE(true);
     return true;
 }
 

@@ -24,6 +24,10 @@ public:
     // Builds a read level and prepares its deal (state Gaming); the HUD is not opened.
     static void Build(int level, const PushConfigTest& document, bool isChallenge, bool isFixed);
     static void BeginFertileField(const PushConfigTest& document);
+    // Enters fertile-field level id at once, whatever its lock state (the
+    // command line's way in); false, with nothing changed, when its file is
+    // missing or rejected.
+    static bool EnterFertileField(int id);
 
 private:
     static void Refuse();

@@ -212,6 +212,13 @@ void MyGameManager::OpennNextLevel(int levelId) {
         AdjustManager::Instance()->LevelCompleteEvent(levelId);
         // A map stamp pack on the won level is credited and the next one placed.
         if (auto* album = AlbumCtrl::Instance()) album->CollectPackFromLevel(levelId);
+        // A crop ripening here from level 50 on opens the bottom row of its fertile field.
+        if (levelId >= 50 && CropManager::IsHarvestLevel(levelId))
+            for (int c = 0; c < static_cast<int>(configs::cropConfig.CropKeys.Count()); ++c)
+                if (CropManager::HarvestLevel(c) == levelId) {
+                    FertileFieldCtrl::GetInstance()->OpenNextFieldFFLevel(c * 15 - 45);
+                    break;
+                }
     }
     // The album and jigsaw content may now be due.
     if (auto bundles = LoadAssetBundle::GetInstance()) {

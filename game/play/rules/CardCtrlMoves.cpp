@@ -257,6 +257,9 @@ void CardCtrl::CommonTail(Card& card, bool pair) {
     model.tableCard.Remove(keep);
     if (pair) anim->isPairing = false;
     const bool special = IsWildCard(card) || IsAddNCard(card);
+    // The challenge checks every played or drawn card but wild and add-N ones,
+    // while the card still tells where it came from.
+    if (flow->isFertileFieldMode && !special) FertileFieldCtrl::GetInstance()->CheckTip(card, false);
     if (StreakBonus* streak = LevelManager::getinstance()->streakBonus.Get()) {
         if (!special && card.tokenFactor != TokenFactor::Stock) {
             if (LevelManager::getinstance()->currentLevel == -1)

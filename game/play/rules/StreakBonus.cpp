@@ -14,6 +14,7 @@
 #include "game/events/MissionManager.h"
 #include "game/farm/CropMasterCtrl.h"
 #include "game/farm/FertileFieldCtrl.h"
+#include "game/play/rules/CardCtrl.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/Model.h"
@@ -445,7 +446,11 @@ void StreakBonus::ShowScore() {
     if (levels->currentLevel == -1) return;
     PlayPanel* panel = PlayPanel::GetInstance();
     ObjAnimCtrl::GetInstance()->SliderTween(panel->markSlider.Get(), MarkPercent());
-    if (levels->currentLevelObj) levels->currentLevelObj->GetStar();
+    if (MyGameManager::GetInstance()->isFertileFieldMode) {
+        if (FFLevel* ff = FertileFieldCtrl::GetInstance()->currentFFLevel.Get()) ff->GetStar();
+    } else if (levels->currentLevelObj) {
+        levels->currentLevelObj->GetStar();
+    }
 }
 
 // ---- Wild hint ----
@@ -510,7 +515,10 @@ void StreakBonus::RevokeHits(Card* card) {
             }
         }
     }
-    if (MyGameManager::GetInstance()->isFertileFieldMode) FertileFieldCtrl::GetInstance()->PopOutStack();
+    // Only a checked move (no wild or add-N card) has a challenge entry to take back.
+    if (MyGameManager::GetInstance()->isFertileFieldMode &&
+        (!card || (!CardCtrl::IsWildCard(*card) && !CardCtrl::IsAddNCard(*card))))
+        FertileFieldCtrl::GetInstance()->PopOutStack();
 }
 
 void StreakBonus::RevokeAward(AwardType type, Card* card) {

@@ -117,7 +117,12 @@ TEST(Jsons, FertileFieldLevelComesFromTheFertileFieldBundle) {
     field->currentFFLevel = button;
     EXPECT_FALSE(Jsons::GetInstance()->ReadJsonFertilefield());
     EXPECT_TRUE(w.HasLog("Level file FF_Level4: the fertile-field levels bundle is not open"));
-    WriteFile(w.root / "ff_levels", PackBundle(w.root / "scratch", "ff_levels", {{"FF_Level4", LevelText("map3/Level391")}}));
+    // A fertile-field file carries its targets.
+    std::string text = LevelText("map3/Level391");
+    const std::string noTargets = "\"task\":[]";
+    ASSERT_NE(text.find(noTargets), std::string::npos);
+    text.replace(text.find(noTargets), noTargets.size(), "\"task\":[{\"rank\":0,\"suit\":5}]");
+    WriteFile(w.root / "ff_levels", PackBundle(w.root / "scratch", "ff_levels", {{"FF_Level4", text}}));
     loader->ff_levelsAB = eng::AssetBundle::LoadFromFile((w.root / "ff_levels").string());
     eng::GameObject::Create("PlayScreen")->AddComponent<game::PlayScreen>();
     EXPECT_TRUE(Jsons::GetInstance()->ReadJsonFertilefield());

@@ -33,13 +33,13 @@ std::string ThreeCards() {
 
 int SavedMoney() { return DataFile::Load<int>("money"); }
 
-struct FertileField {
+struct FertileFieldLose {
     PlayWorld p;
     FertileFieldCtrl* ff = FertileFieldCtrl::GetInstance();
     StreakBonus* streak = nullptr;
     LosePanel* lose = nullptr;
 
-    explicit FertileField(bool challengeMet) {
+    explicit FertileFieldLose(bool challengeMet) {
         p.Deal(ThreeCards());
         p.flow->isFertileFieldMode = true;
         ff->isChallengeComplete = challengeMet;
@@ -48,7 +48,7 @@ struct FertileField {
         streak->collectMoney = 300;
         lose = LosePanel::GetInstance();
     }
-    ~FertileField() {
+    ~FertileFieldLose() {
         p.flow->isFertileFieldMode = false;
         ff->isChallengeComplete = false;
         ff->challengeTipsList.Clear();
@@ -59,7 +59,7 @@ struct FertileField {
 }  // namespace
 
 TEST(FertileFieldLoseScreen, TheChallengeMetWithCardsLeftCreditsItsCoinsAtOnce) {
-    FertileField f(true);
+    FertileFieldLose f(true);
     PlayerInfo* player = PlayerInfo::GetInstance();
     const int before = player->Money();
     f.lose->ShowLosePanel();
@@ -83,7 +83,7 @@ TEST(FertileFieldLoseScreen, TheChallengeMetWithCardsLeftCreditsItsCoinsAtOnce) 
 }
 
 TEST(FertileFieldLoseScreen, TheChallengeNotMetShowsItsTargetsAndCreditsNothing) {
-    FertileField f(false);
+    FertileFieldLose f(false);
     for (int i = 0; i < 3; ++i)
         f.ff->challengeTipsList.Add(eng::GameObject::Create("tip")->AddComponent<FFTip>());
     PlayerInfo* player = PlayerInfo::GetInstance();
@@ -104,7 +104,7 @@ TEST(FertileFieldLoseScreen, TheChallengeNotMetShowsItsTargetsAndCreditsNothing)
 }
 
 TEST(FertileFieldLoseScreen, ABoardClearedWithoutTheChallengeCreditsTheLevelCoinsAtOnce) {
-    FertileField f(false);
+    FertileFieldLose f(false);
     PlayerInfo* player = PlayerInfo::GetInstance();
     f.p.model->tableCard.Clear();
     const int before = player->Money();
@@ -120,7 +120,7 @@ TEST(FertileFieldLoseScreen, ABoardClearedWithoutTheChallengeCreditsTheLevelCoin
 }
 
 TEST(FertileFieldLoseScreen, DoublingCreditsWhatItShows) {
-    FertileField f(true);
+    FertileFieldLose f(true);
     TaskDate::GetInstance()->DoubleMoneyTimes(1);
     PlayerInfo* player = PlayerInfo::GetInstance();
     const int before = player->Money();

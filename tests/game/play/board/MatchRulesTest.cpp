@@ -331,6 +331,7 @@ TEST(CheckCardMatchingInFFLevel, AnyRankTargetsBecomeConnectedRanks) {
     for (int i = 0; i < 2; ++i) {
         auto tip = eng::GameObject::Create("tip")->AddComponent<FFTip>();
         tip->suit = 6;
+        tip->rank = 0;  // any rank
         tips.Add(tip);
     }
     // r starts at 4, is drawn again at the third entry as 9; each entry takes the next rank.
