@@ -2,7 +2,15 @@
 // after-level steps and the promotion draw, with a fake clock and scripted draws.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "UiWorld.h"
+#include "engine/content/AssetBundle.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "tools/bundle/Packer.h"
 #include "engine/math/Random.h"
 #include "engine/time/Clock.h"
 #include "game/collections/JigsawRecall.h"
@@ -46,6 +54,21 @@ struct Queue : ::testing::Test {
         LevelManager::getinstance()->currentLevel = 30;
     }
     bool Blocked() { return TopCanvas::Instance->m_MaskImage->raycastTarget; }
+    // The jigsaw runs only with its main bundle open.
+    void OpenJigsawBundle() {
+        namespace fs = std::filesystem;
+        const fs::path root = fs::temp_directory_path() / ("qb-queue-jigsaw-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "src");
+        std::ofstream(root / "src" / "json.json") << "{}";
+        std::ofstream(root / "src" / "bundle.json")
+            << R"({"name":"jigsaw","assets":[{"name":"json","type":"text","path":"json.json"}]})";
+        ASSERT_TRUE(bundle::PackFolder((root / "src").string(), (root / "jigsaw.ab").string()).ok);
+        auto* loader = LoadAssetBundle::GetInstance();
+        if (loader->JigsawRecallMainAB) loader->JigsawRecallMainAB->Unload(true);
+        loader->JigsawRecallMainAB = eng::AssetBundle::LoadFromFile((root / "jigsaw.ab").string());
+        fs::remove_all(root);
+    }
 };
 
 }  // namespace
@@ -179,6 +202,7 @@ TEST_F(Queue, PromotionDraw) {
 
     // Held back for 30 minutes after its pick; the jigsaw is not.
     JigsawRecall::active = true;
+    OpenJigsawBundle();
     w.world.Clock().Set(picked + eng::TimeSpan::FromMinutes(30));
     w.world.Random().ScriptFloats({0.0f});
     w.world.Random().ScriptInts({0});
