@@ -1,5 +1,7 @@
 #include "game/ui/EventQueue.h"
 
+#include "game/collections/JigsawRecallPanel.h"
+
 #include <vector>
 
 #include "engine/math/Random.h"
@@ -77,6 +79,12 @@ EventQueue::Action PiggyStep() {
                                                   [](PiggyBankPanel& p) { p.PANEL_ACTIVE_Show(); }, "PiggyBankPanel");
 }
 
+EventQueue::Action JigsawStep() {
+    return EventQueue::PanelStep<JigsawRecallPanel>(MyUIManager::GetInstance()->GetPanel<JigsawRecallPanel>(),
+                                                     [](JigsawRecallPanel& p) { p.PANEL_ACTIVE_Show(); },
+                                                     "JigsawRecallPanel");
+}
+
 // A promotion whose panel is not made yet opens nothing and lets the queue go on.
 EventQueue::Action NotMadeStep(const std::string& name) {
     return EventQueue::PanelStep<PiggyBankPanel>({}, {}, name);
@@ -108,7 +116,7 @@ void Promotions() {
         case 0: EventQueue::AddLast(NotMadeStep("PassPanel")); break;
         case 1: EventQueue::AddLast(NotMadeStep("FirstPurPanel")); break;
         case 4: EventQueue::AddLast(NotMadeStep("RubyRushPanel")); break;
-        default: EventQueue::AddLast(NotMadeStep("JigsawRecallPanel")); break;
+        default: EventQueue::AddLast(JigsawStep()); break;
     }
 }
 

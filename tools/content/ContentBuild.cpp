@@ -642,6 +642,14 @@ struct Builder {
             items.push_back({{"key", "English"}, {"value", titles[key].get<std::string>()}});
             st.Text("json", Json{{"LocalizationItemList", items}}.dump());
             names.push_back("json");
+            if (key == "main") {
+                // The screen's piece icon and its template, drawn by the game's builder.
+                st.Sprite("JigsawIconPiece", PlaceholderPng("Piece", 128, 128, false));
+                names.push_back("JigsawIconPiece");
+                st.manifest["assets"].push_back(
+                    {{"name", "UI/JigsawRecallPanel.tpl"}, {"type", "template"}, {"builder", "Jigsaw/JigsawRecallPanel"}});
+                names.push_back("UI/JigsawRecallPanel.tpl");
+            }
             st.Finish();
             pending.push_back({st.root, outFile, names, lockKey});
         };

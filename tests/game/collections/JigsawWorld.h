@@ -29,6 +29,7 @@ struct ChapterContent {
     std::string title;       // the English title
     std::set<int> pictures;  // which of JigsawSp0..2 the bundle holds
     std::string json;        // the title table; empty: built from title
+    bool panel = false;      // holds the jigsaw screen's template
 };
 
 class JigsawWorld : public contenttest::ContentWorld {
@@ -68,6 +69,7 @@ public:
                                      ? R"({"LocalizationItemList":[{"key":"English","value":")" + c.title + R"("}]})"
                                      : c.json;
         WriteFile(src / "json.json", json);
+        if (c.panel) list += R"({"name":"UI/JigsawRecallPanel.tpl","type":"template","builder":"Jigsaw/JigsawRecallPanel"},)";
         list += R"({"name":"json","type":"text","path":"json.json"})";
         WriteFile(src / "bundle.json", R"({"name":"chapter","assets":[)" + list + "]}");
         const fs::path out = src.string() + ".ab";
