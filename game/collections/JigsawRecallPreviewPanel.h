@@ -1,15 +1,14 @@
 #pragma once
-// The jigsaw chapter list, from the jigsaw bundle. So far its show and hide.
-#include "game/ui/QueuedPopup.h"
+// The jigsaw chapter list.
+#include "game/ui/MyUIBase.h"
 
 namespace game {
 
-class JigsawRecallPreviewPanel : public QueuedPopup {
+class JigsawRecallPreviewPanel : public MyUIBase {
 public:
     JigsawRecallPreviewPanel() { panelID = 71; }
-
-    void PANEL_ACTIVE_Show() { OpenPopup(); }
-    void PANEL_ACTIVE_Hide() { ClosePopup(); }
+    // Shows the panel; only what the jigsaw screen calls so far.
+    void PANEL_ACTIVE_Show() { setPanelActive(GetComponent<eng::PanelAnimation>(), true, panelID); }
 };
 
 }  // namespace game

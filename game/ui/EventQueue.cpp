@@ -1,5 +1,7 @@
 #include "game/ui/EventQueue.h"
 
+#include "game/collections/JigsawRecallPanel.h"
+
 #include <vector>
 
 #include "engine/math/Random.h"

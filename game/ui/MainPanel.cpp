@@ -1,6 +1,7 @@
 #include "game/ui/MainPanel.h"
 
 #include "game/farm/FertileFieldPanel.h"
+#include "game/collections/JigsawRecallPanel.h"
 
 #include "game/play/flow/MyGameManager.h"
 #include "game/ui/FlowPanels.h"
@@ -64,6 +65,7 @@ void MainPanel::AlbumButtonClick() {
 void MainPanel::JigsawRecallButtonClick() {
     if (LoadAssetBundle::GetInstance()->JigsawRecallMainAB) {
         eng::Log::Info("MainPanel: the jigsaw opens");
+        if (auto jigsaw = MyUIManager::GetInstance()->GetPanel<JigsawRecallPanel>()) jigsaw->PANEL_ACTIVE_Show(0);
         return;
     }
     AwaitFeature(4);

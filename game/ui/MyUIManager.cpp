@@ -14,6 +14,7 @@
 #include "engine/ui/PanelAnimation.h"
 #include "game/collections/AlbumTemplates.h"
 #include "game/collections/JigsawRecall.h"
+#include "game/collections/JigsawTemplates.h"
 #include "game/core/configs.h"
 #include "game/core/content/DownLoadPanel.h"
 #include "game/core/content/IsDownLoadPanel.h"
@@ -160,6 +161,7 @@ eng::Ref<eng::Behaviour> MyUIManager::Create(std::type_index type, const Finder&
         AlbumTemplates::Register();
         go = FromBundle(loader->albumAB, name, parent);
     } else if (IsJigsawGroup(name)) {
+        JigsawTemplates::Register();
         go = FromBundle(loader->JigsawRecallMainAB, name, parent);
     } else {
         const std::string path = "UI/" + name;

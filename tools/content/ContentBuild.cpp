@@ -580,6 +580,7 @@ struct Builder {
         });
         for (int m = 2; m <= static_cast<int>(world.maps.size()); ++m) SceneBundle(m);
         AlbumBundle();
+        JigsawBundles();
         PackPending();
     }
 
@@ -616,6 +617,54 @@ struct Builder {
         st.Finish();
         const std::string key = "maps/scene" + n + ".ab";
         pending.push_back({st.root, out / "served/quillbrook_farm" / key, names, key});
+    }
+
+    // The jigsaw bundles: chapter 0 in jigsaw_main.ab and the served chapter
+    // files, each with its three pictures and its title table. Every chapter
+    // needs an English title in tables/chapters.json.
+    void JigsawBundles() {
+        std::string text;
+        if (!Load("tables/chapters.json", text)) return;
+        const Json table = Json::parse(text, nullptr, false);
+        if (!table.is_object() || !table.contains("titles") || !table["titles"].is_object()) {
+            Error("tables/chapters.json has no object titles");
+            return;
+        }
+        auto chapter = [&](const std::string& key, const std::string& label, const std::string& bundleName,
+                           const fs::path& outFile, const std::string& lockKey) {
+            const Json& titles = table["titles"];
+            if (!titles.contains(key) || !titles[key].is_string() || titles[key].get<std::string>().empty()) {
+                Error("tables/chapters.json: " + key + " has no English title");
+                return;
+            }
+            Stage st(stageRoot / ("jigsaw-" + key), bundleName);
+            std::vector<std::string> names;
+            for (int k = 0; k < 3; ++k) {
+                const std::string name = "JigsawSp" + std::to_string(k);
+                st.Sprite(name, PlaceholderPng(label + " picture " + std::to_string(k + 1), 1200, 900, false));
+                names.push_back(name);
+            }
+            Json items = Json::array();
+            items.push_back({{"key", "English"}, {"value", titles[key].get<std::string>()}});
+            st.Text("json", Json{{"LocalizationItemList", items}}.dump());
+            names.push_back("json");
+            if (key == "main") {
+                // The screen's piece icon and its template, drawn by the game's builder.
+                st.Sprite("JigsawIconPiece", PlaceholderPng("Piece", 128, 128, false));
+                names.push_back("JigsawIconPiece");
+                st.manifest["assets"].push_back(
+                    {{"name", "UI/JigsawRecallPanel.tpl"}, {"type", "template"}, {"builder", "Jigsaw/JigsawRecallPanel"}});
+                names.push_back("UI/JigsawRecallPanel.tpl");
+            }
+            st.Finish();
+            pending.push_back({st.root, outFile, names, lockKey});
+        };
+        chapter("main", "Chapter 1", "jigsaw_main.ab", out / "served/quillbrook_farm/jigsaw_main.ab", "jigsaw_main.ab");
+        for (int n : world.chapters) {
+            const std::string name = "chapter_" + std::to_string(n);
+            chapter(name, "Chapter " + std::to_string(n), name + ".ab", out / "served/quillbrook_farm/jigsaw" / (name + ".ab"),
+                    "jigsaw/" + name + ".ab");
+        }
     }
 
     // The album bundle: its two configuration texts and the atlases "Album"

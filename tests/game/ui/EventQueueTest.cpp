@@ -2,6 +2,7 @@
 // after-level steps and the promotion draw, with a fake clock and scripted draws.
 #include <gtest/gtest.h>
 
+#include "JigsawBundle.h"
 #include "UiWorld.h"
 #include "engine/math/Random.h"
 #include "engine/time/Clock.h"
@@ -183,6 +184,7 @@ TEST_F(Queue, PromotionDraw) {
 
     // Held back for 30 minutes after its pick; the jigsaw is not.
     JigsawRecall::active = true;
+    uitest::OpenJigsawBundle();
     w.world.Clock().Set(picked + eng::TimeSpan::FromMinutes(30));
     w.world.Random().ScriptFloats({0.0f});
     w.world.Random().ScriptInts({0});

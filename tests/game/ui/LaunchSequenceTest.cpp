@@ -4,6 +4,7 @@
 // promotion's choice of screen.
 #include <gtest/gtest.h>
 
+#include "JigsawBundle.h"
 #include "UiWorld.h"
 #include "engine/math/Random.h"
 #include "engine/sdk/Analytics.h"
@@ -330,6 +331,7 @@ TEST_F(AfterLevel, TheJigsawPromotionOpensTheChapterStillBeingFilled) {
     JigsawRecall::active = true;
     JigsawRecall::endTime = eng::Clock::Now() + eng::TimeSpan::FromDays(10);
     JigsawRecall::playIndex = 1;
+    uitest::OpenJigsawBundle();
     struct Case {
         int chapter0, chapter1;
         const char* opened;

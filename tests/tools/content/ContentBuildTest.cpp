@@ -122,6 +122,21 @@ TEST(ContentBuild, TheContentFolderBuildsEveryProduct) {
         EXPECT_EQ(layer->builder, "MapCropMgr");
         EXPECT_TRUE(CheckMapCropLayer(MapInfo{map, map == 2 ? 8 : 10}, layer->data).empty()) << map;
     }
+    // The jigsaw: chapter 0 in the main bundle, chapters 2 to 6 served, each with three pictures and its title.
+    for (auto [file, title] : std::vector<std::pair<std::string, std::string>>{
+             {"jigsaw_main.ab", "Spring on the Farm"}, {"jigsaw/chapter_2.ab", "Harvest Fair"},
+             {"jigsaw/chapter_6.ab", "Country Wedding"}}) {
+        auto chapter = eng::AssetBundle::LoadFromFile((c.out / "served/quillbrook_farm" / file).string());
+        ASSERT_TRUE(chapter) << file;
+        for (const char* n : {"JigsawSp0", "JigsawSp1", "JigsawSp2"}) {
+            auto sp = chapter->LoadAsset<eng::Sprite>(n);
+            ASSERT_TRUE(sp) << file << " " << n;
+            EXPECT_EQ(sp->rect.width, 1200) << file;
+        }
+        auto json = chapter->LoadAsset<eng::TextAsset>("json");
+        ASSERT_TRUE(json) << file;
+        EXPECT_EQ(json->Text(), R"({"LocalizationItemList":[{"key":"English","value":")" + title + R"("}]})");
+    }
     auto scene3 = eng::AssetBundle::LoadFromFile((c.out / "served/quillbrook_farm/maps/scene3.ab").string());
     ASSERT_TRUE(scene3);
     EXPECT_FALSE(scene3->Contains("MapCropMgr3"));
@@ -165,6 +180,16 @@ TEST(Tables, TheCropTableAndTheCropLayersAreChecked) {
     std::string missing = layer;
     missing.replace(missing.find("{\"ID\":10,"), 0, "{\"ID\":11,\"crops\":[{\"x\":0,\"y\":0}]},");
     EXPECT_FALSE(CheckMapCropLayer(map1, missing).empty());
+}
+
+TEST(ContentBuild, AJigsawChapterWithoutATitleFailsTheBuild) {
+    Copy c("jigsaw-title");
+    std::string table = Read(c.src / "tables/chapters.json");
+    table.replace(table.find(R"("chapter_4": "Autumn Orchard",)"), 31, "");
+    Write(c.src / "tables/chapters.json", table);
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "chapter_4 has no English title")) << Errors(r);
 }
 
 TEST(ContentBuild, AMissingLevelFileFailsTheBuild) {
