@@ -19,6 +19,7 @@ Multi_FuncPanel* Multi_FuncPanel::GetInstance() { return MyUIManager::GetInstanc
 void Multi_FuncPanel::Awake() {
     if (!multiFuncPanel) multiFuncPanel = GetComponent<eng::PanelAnimation>();
     watchCount = TaskDate::GetInstance()->WatchVideoCount();
+    if (sharePanel) sharePanel->InitAwake();
 }
 
 int Multi_FuncPanel::AwardMoneyJudge() {

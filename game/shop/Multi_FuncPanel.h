@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/PanelAnimation.h"
+#include "game/services/SharePanel.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -19,6 +20,7 @@ public:
     eng::Ref<eng::GameObject> shareBtn;  // moved right on tall screens
     eng::Ref<eng::GameObject> watchBtn;
     eng::Ref<eng::GameObject> preRotateMoney;  // the flying coin, also used by the coin shop
+    eng::Ref<SharePanel> sharePanel;           // the share tab's panel
     // The five-step bar between wild-card bonuses (from "watchVideoCount").
     int watchCount = 0;
     float getMoneyTimer = 0;  // start delay of the next flying coin
@@ -58,6 +60,7 @@ public:
         v(shareBtn);
         v(watchBtn);
         v(preRotateMoney);
+        v(sharePanel);
     }
 };
 
