@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
 namespace eng::sdk {
@@ -13,9 +14,12 @@ void SoundPool::CreatePool(int n) { maxStreams = n > 0 ? n : 1; }
 int SoundPool::Load(const std::string& relativePath) {
     // "Audio/<id>.mp3" plays the clip's .ogg or .wav when there is no .mp3.
     std::filesystem::path p = Audio::ResolveStreamingSound(relativePath);
-    if (p.empty()) return -1;
-    std::ifstream f(p, std::ios::binary);
-    if (!f) return -1;
+    std::ifstream f;
+    if (!p.empty()) f.open(p, std::ios::binary);
+    if (p.empty() || !f) {
+        Log::Warning("SoundPool: missing asset " + relativePath);
+        return -1;
+    }
     auto clip = std::make_unique<AudioClip>();
     clip->data.assign(std::istreambuf_iterator<char>(f), {});
     clip->format = p.extension().string().empty() ? "" : p.extension().string().substr(1);

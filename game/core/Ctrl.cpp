@@ -20,6 +20,7 @@
 #include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
+#include "game/services/Notification.h"
 
 namespace game {
 
@@ -72,6 +73,7 @@ void Ctrl::VisitRefs(eng::RefVisitor& v) {
     v(MyGameManager);
     v(lockCtrl);
     v(eventSystem);
+    v(notification);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ class ADManager;
 class ANAManager;
 class MyGameManager;
 class LockCtrl;
+class Notification;
 
 class Ctrl : public eng::Behaviour {
 public:
@@ -52,6 +53,7 @@ public:
     eng::Ref<game::MyGameManager> MyGameManager;
     eng::Ref<LockCtrl> lockCtrl;
     eng::Ref<eng::EventSystem> eventSystem;
+    eng::Ref<game::Notification> notification;  // the reminders scheduled while away
 
     // Whether the UI event system is enabled: false blocks every tap at once.
     bool Control() const;

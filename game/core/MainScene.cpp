@@ -50,6 +50,7 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
 #include "game/ui/TopCanvas.h"
+#include "game/services/Notification.h"
 #include "game/services/UpdateChecker.h"
 
 namespace game {
@@ -127,6 +128,7 @@ void MainScene::Awake() {
     Make<MissionManager>("MissionManager")->passAtlas = eng::Ref<eng::SpriteAtlas>(PassTemplates::PassAtlas());
     Make<DayManager>("DayManager");
     UpdateChecker::Instance();  // persistent: a reloaded scene keeps the first
+    hub->notification = eng::Ref<Notification>(Make<Notification>("Notification"));
     // Purchases the store still holds (paid, never granted) are delivered from here on.
     IAPLearn::InitStore();
 
