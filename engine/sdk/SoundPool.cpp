@@ -50,7 +50,10 @@ int SoundPool::Play(int soundId, float left, float right, int priority, int loop
 
 void SoundPool::Pause(int streamId) {
     for (auto& s : streams)
-        if (s.id == streamId) AudioService::Get().Backend()->Pause(s.channel);
+        if (s.id == streamId) {
+            AudioService::Get().Backend()->Pause(s.channel);
+            AudioService::Get().Record({0, 0, "SoundPool", "PoolPause", sounds.count(s.sound) ? sounds[s.sound]->Name() : "", 0, 1});
+        }
 }
 
 void SoundPool::Resume(int streamId) {
@@ -71,11 +74,15 @@ void SoundPool::Unload(int soundId) {
     for (auto& s : streams)
         if (s.sound == soundId) ids.push_back(s.id);
     for (int id : ids) Stop(id);
-    sounds.erase(soundId);
+    auto it = sounds.find(soundId);
+    if (it == sounds.end()) return;
+    AudioService::Get().Record({0, 0, "SoundPool", "PoolUnload", it->second->Name(), 0, 1});
+    sounds.erase(it);
 }
 
 void SoundPool::Release() {
     while (!streams.empty()) Stop(streams.front().id);
+    AudioService::Get().Record({0, 0, "SoundPool", "PoolRelease", "", 0, 1});
     sounds.clear();
 }
 

@@ -21,6 +21,7 @@ class Timer;
 class CropManager;
 class ADManager;
 class ANAManager;
+class AudioManager;
 class MyGameManager;
 class LockCtrl;
 class Notification;
@@ -54,6 +55,7 @@ public:
     eng::Ref<LockCtrl> lockCtrl;
     eng::Ref<eng::EventSystem> eventSystem;
     eng::Ref<game::Notification> notification;  // the reminders scheduled while away
+    eng::Ref<game::AudioManager> audioManager;  // the music and effects sources
 
     // Whether the UI event system is enabled: false blocks every tap at once.
     bool Control() const;

@@ -40,6 +40,7 @@
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/services/ADTest.h"
 #include "game/services/ANAManager.h"
+#include "game/services/AudioManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionUtility.h"
 #include "game/services/FBEvent.h"
@@ -123,6 +124,7 @@ void MainScene::Awake() {
     Make<AttributionUtility>("AttributionUtility");
     hub->adManager = eng::Ref<ADManager>(Make<ADManager>("ADManager"));
     hub->ANAManager = eng::Ref<ANAManager>(Make<ANAManager>("ANAManager"));
+    hub->audioManager = eng::Ref<AudioManager>(Make<AudioManager>("AudioManager"));
     hub->eventSystem = eng::Ref<eng::EventSystem>(Make<eng::EventSystem>("EventSystem"));
     Make<AlbumCtrl>("AlbumCtrl");
     Make<MissionManager>("MissionManager")->passAtlas = eng::Ref<eng::SpriteAtlas>(PassTemplates::PassAtlas());
