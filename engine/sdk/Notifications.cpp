@@ -26,7 +26,18 @@ void Notifications::Cancel(int id) {
 
 void Notifications::CancelAll() { pending.clear(); }
 
+void Notifications::DropFired() const {
+    const DateTime now = Clock::Now();
+    std::erase_if(pending, [now](const ScheduledNotification& p) { return p.due <= now; });
+}
+
+const std::vector<ScheduledNotification>& Notifications::Pending() const {
+    DropFired();
+    return pending;
+}
+
 const ScheduledNotification* Notifications::Find(int id) const {
+    DropFired();
     for (auto& n : pending)
         if (n.id == id) return &n;
     return nullptr;

@@ -34,14 +34,17 @@ public:
     void Cancel(int id);
     void CancelAll();
 
-    // Scheduled and not cancelled, in schedule order.
-    const std::vector<ScheduledNotification>& Pending() const { return pending; }
+    // Scheduled, not cancelled and not yet due, in schedule order: a reminder
+    // whose due time has passed has fired and is gone.
+    const std::vector<ScheduledNotification>& Pending() const;
     const ScheduledNotification* Find(int id) const;
     // Every schedule ever made, cancelled ones included.
     const std::vector<ScheduledNotification>& History() const { return history; }
 
 private:
-    std::vector<ScheduledNotification> pending, history;
+    void DropFired() const;
+    mutable std::vector<ScheduledNotification> pending;
+    std::vector<ScheduledNotification> history;
 };
 
 }  // namespace eng::sdk

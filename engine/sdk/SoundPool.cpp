@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
 namespace eng::sdk {
@@ -13,9 +14,12 @@ void SoundPool::CreatePool(int n) { maxStreams = n > 0 ? n : 1; }
 int SoundPool::Load(const std::string& relativePath) {
     // "Audio/<id>.mp3" plays the clip's .ogg or .wav when there is no .mp3.
     std::filesystem::path p = Audio::ResolveStreamingSound(relativePath);
-    if (p.empty()) return -1;
-    std::ifstream f(p, std::ios::binary);
-    if (!f) return -1;
+    std::ifstream f;
+    if (!p.empty()) f.open(p, std::ios::binary);
+    if (p.empty() || !f) {
+        Log::Warning("SoundPool: missing asset " + relativePath);
+        return -1;
+    }
     auto clip = std::make_unique<AudioClip>();
     clip->data.assign(std::istreambuf_iterator<char>(f), {});
     clip->format = p.extension().string().empty() ? "" : p.extension().string().substr(1);
@@ -46,7 +50,10 @@ int SoundPool::Play(int soundId, float left, float right, int priority, int loop
 
 void SoundPool::Pause(int streamId) {
     for (auto& s : streams)
-        if (s.id == streamId) AudioService::Get().Backend()->Pause(s.channel);
+        if (s.id == streamId) {
+            AudioService::Get().Backend()->Pause(s.channel);
+            AudioService::Get().Record({0, 0, "SoundPool", "PoolPause", sounds.count(s.sound) ? sounds[s.sound]->Name() : "", 0, 1});
+        }
 }
 
 void SoundPool::Resume(int streamId) {
@@ -67,11 +74,15 @@ void SoundPool::Unload(int soundId) {
     for (auto& s : streams)
         if (s.sound == soundId) ids.push_back(s.id);
     for (int id : ids) Stop(id);
-    sounds.erase(soundId);
+    auto it = sounds.find(soundId);
+    if (it == sounds.end()) return;
+    AudioService::Get().Record({0, 0, "SoundPool", "PoolUnload", it->second->Name(), 0, 1});
+    sounds.erase(it);
 }
 
 void SoundPool::Release() {
     while (!streams.empty()) Stop(streams.front().id);
+    AudioService::Get().Record({0, 0, "SoundPool", "PoolRelease", "", 0, 1});
     sounds.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/invoke/SendMessage.h"
 
@@ -22,9 +23,24 @@ using android::JavaValue;
 
 const std::string kClass = "org.quillbrook.updatechecker.BridgeUpdateChecker";
 
+// A normal run's configuration: "updateChecker.*" settings over the defaults (type 0, no prompt).
+UpdateScript FromSettings() {
+    UpdateScript s;
+    const std::string k = "updateChecker.";
+    s.fails = Settings::Get<bool>(k + "fails", s.fails);
+    s.updateType = Settings::Get<int>(k + "type", s.updateType);
+    s.playVersion = Settings::Get<int>(k + "playVersion", s.playVersion);
+    s.packageName = Settings::Get<std::string>(k + "packageName", s.packageName);
+    s.interval = Settings::Get<int>(k + "interval", s.interval);
+    s.title = Settings::Get<std::string>(k + "title", s.title);
+    s.content = Settings::Get<std::string>(k + "content", s.content);
+    return s;
+}
+
 class UpdateCheckerService : public AppService {
 public:
     UpdateCheckerService() : lib(std::make_shared<UpdateChecker>()) {
+        lib->SetScript(FromSettings());
         UpdateChecker::RegisterClasses(android::Bridge::Start(), lib);
         App::Current().AddHook(FrameStep::Services, 1, [l = lib.get()] { l->RaiseDue(Time::TimeAsDouble()); });
     }

@@ -19,6 +19,7 @@
 #include "game/ui/FlowPanels.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
+#include "game/services/UpdateChecker.h"
 
 namespace game {
 
@@ -114,6 +115,8 @@ void CardAnimCtrl::EndOfDeal() {
     if (chosen[2]) props->UseCardSlot();
     // The wild fall runs on its own clock from level load; its end goes on with the chain.
     if (!chosen[0] && !chosen[1] && !chosen[2]) FlipFristHandCard();
+    // Every deal counts towards the update prompt's interval.
+    if (UpdateChecker::instance) UpdateChecker::instance->AddInterval();
 }
 
 void CardAnimCtrl::FlipFristHandCard() {

@@ -17,9 +17,11 @@
 #include "game/play/rules/LockCtrl.h"
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/services/ANAManager.h"
+#include "game/services/AudioManager.h"
 #include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
+#include "game/services/Notification.h"
 
 namespace game {
 
@@ -69,9 +71,11 @@ void Ctrl::VisitRefs(eng::RefVisitor& v) {
     v(cropManager);
     v(adManager);
     v(ANAManager);
+    v(audioManager);
     v(MyGameManager);
     v(lockCtrl);
     v(eventSystem);
+    v(notification);
 }
 
 }  // namespace game

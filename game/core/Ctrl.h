@@ -21,8 +21,10 @@ class Timer;
 class CropManager;
 class ADManager;
 class ANAManager;
+class AudioManager;
 class MyGameManager;
 class LockCtrl;
+class Notification;
 
 class Ctrl : public eng::Behaviour {
 public:
@@ -52,6 +54,8 @@ public:
     eng::Ref<game::MyGameManager> MyGameManager;
     eng::Ref<LockCtrl> lockCtrl;
     eng::Ref<eng::EventSystem> eventSystem;
+    eng::Ref<game::Notification> notification;  // the reminders scheduled while away
+    eng::Ref<game::AudioManager> audioManager;  // the music and effects sources
 
     // Whether the UI event system is enabled: false blocks every tap at once.
     bool Control() const;

@@ -42,6 +42,7 @@
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/services/ADTest.h"
 #include "game/services/ANAManager.h"
+#include "game/services/AudioManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionUtility.h"
 #include "game/services/FBEvent.h"
@@ -52,6 +53,8 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
 #include "game/ui/TopCanvas.h"
+#include "game/services/Notification.h"
+#include "game/services/UpdateChecker.h"
 
 namespace game {
 
@@ -125,10 +128,13 @@ void MainScene::Awake() {
     Make<AttributionUtility>("AttributionUtility");
     hub->adManager = eng::Ref<ADManager>(Make<ADManager>("ADManager"));
     hub->ANAManager = eng::Ref<ANAManager>(Make<ANAManager>("ANAManager"));
+    hub->audioManager = eng::Ref<AudioManager>(Make<AudioManager>("AudioManager"));
     hub->eventSystem = eng::Ref<eng::EventSystem>(Make<eng::EventSystem>("EventSystem"));
     Make<AlbumCtrl>("AlbumCtrl");
     Make<MissionManager>("MissionManager")->passAtlas = eng::Ref<eng::SpriteAtlas>(PassTemplates::PassAtlas());
     Make<DayManager>("DayManager");
+    UpdateChecker::Instance();  // persistent: a reloaded scene keeps the first
+    hub->notification = eng::Ref<Notification>(Make<Notification>("Notification"));
     // Purchases the store still holds (paid, never granted) are delivered from here on.
     IAPLearn::InitStore();
 

@@ -75,7 +75,7 @@ void Harvest2Panel::CollectBtnClick() {
     }
 
     HARVEST2_PANEL_ACTIVE(false);
-    Notification::Cancel(Notification::harvestID);
+    if (Notification* reminders = Notification::GetInstance()) reminders->Cancel(reminders->harvestID);
 
     PropCtrl* props = PropCtrl::GetInstance();
     if (crops->HarvestSpeedUpHandle() >= 7200 && !props->IsDaoJuHarvestSpeedUp()) crops->TurnOffSpeedUp();

@@ -15,26 +15,32 @@ ANAManager* ANAManager::GetInstance() {
     return instance.Get();
 }
 
+namespace {
+
+std::string Numbered(int n) { return "Audio/" + std::to_string(n) + ".mp3"; }
+
+}  // namespace
+
 void ANAManager::Awake() {
     instance = this;
     pool->CreatePool(100);
-    for (const char* file : {"Audio/10.mp3", "Audio/13.mp3", "Audio/14.mp3", "Audio/15.mp3", "Audio/16.mp3",
-                             "Audio/17.mp3", "", "Audio/19.mp3", "Audio/12.mp3"})
-        winSoundList.Add(*file ? pool->Load(file) : 0);
-    for (const char* file : {"Audio/20.mp3", "Audio/21.mp3", "Audio/22.mp3", "Audio/23.mp3", "Audio/24.mp3"})
-        hitTaskSoundList.Add(pool->Load(file));
-    for (int i = 50; i <= 74; ++i) getCardSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
-    rewardLevelGetCoin = pool->Load("Audio/mainCollectCoin.mp3");
-    for (const char* file : {"Audio/30.mp3", "Audio/31.mp3", "Audio/32.mp3", "Audio/33.mp3", "", "Audio/35.mp3",
-                             "Audio/36.mp3", "Audio/37.mp3", "Audio/38.mp3", "Audio/39.mp3"})
-        ctrlSoundList.Add(*file ? pool->Load(file) : 0);
-    mirrorBreak = pool->Load("Audio/mirrorBreak.mp3");
-    openDoor = pool->Load("Audio/openDoor.mp3");
-    for (const char* file : {"Audio/100.mp3", "Audio/101.mp3"}) uiSoundList.Add(pool->Load(file));
-    for (int i = 110; i <= 114; ++i) addNCardSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
-    for (const char* file : {"Audio/PropIn.mp3", "", "Audio/WildInserEnd.mp3", "Audio/WindBlowing.mp3"})
-        daoJuSoundList.Add(*file ? pool->Load(file) : 0);
-    for (int i = 120; i <= 124; ++i) cropMasterSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
+    auto load = [&](const std::string& file) { return file.empty() ? 0 : pool->Load(file); };
+    // Every file in the order of the sound table; an empty name is an empty slot.
+    for (int n : {10, 13, 14, 15, 16, 17, 0, 19, 12}) winSoundList.Add(n ? load(Numbered(n)) : 0);
+    for (int n = 20; n <= 24; ++n) hitTaskSoundList.Add(load(Numbered(n)));
+    for (int n = 30; n <= 43; ++n) ctrlSoundList.Add(n == 34 ? 0 : load(Numbered(n)));
+    for (int n = 50; n <= 74; ++n) GetCardSoundList.Add(load(Numbered(n)));
+    for (int n : {80, 81}) licenseSoundList.Add(load(Numbered(n)));
+    for (int n : {90, 91}) mainPanelSoundList.Add(load(Numbered(n)));
+    for (int n : {100, 101}) UISoundList.Add(load(Numbered(n)));
+    for (int n = 110; n <= 114; ++n) addNCardSoundList.Add(load(Numbered(n)));
+    for (int n = 120; n <= 124; ++n) cropMasterSoundList.Add(load(Numbered(n)));
+    const char* boosters[5] = {"Audio/PropIn.mp3", "", "Audio/WildInserEnd.mp3", "Audio/WindBlowing.mp3", ""};
+    for (int i = 0; i < 5; ++i) daoJuSound[static_cast<size_t>(i)] = load(boosters[i]);
+    brushSound = load("Audio/spray.mp3");
+    doorUnlockSound = load("Audio/openDoor.mp3");
+    rewardLevelGetCoin = load("Audio/mainCollectCoin.mp3");
+    mirrorBreak = load("Audio/mirrorBreak.mp3");
 }
 
 void ANAManager::OnDestroy() {
@@ -42,75 +48,67 @@ void ANAManager::OnDestroy() {
 }
 
 void ANAManager::OnApplicationQuit() {
-    for (int id : winSoundList)
+    auto unload = [&](int id) {
         if (id > 0) pool->Unload(id);
-    for (int id : hitTaskSoundList)
-        if (id > 0) pool->Unload(id);
-    for (int id : getCardSoundList)
-        if (id > 0) pool->Unload(id);
-    if (rewardLevelGetCoin > 0) pool->Unload(rewardLevelGetCoin);
-    for (int id : ctrlSoundList)
-        if (id > 0) pool->Unload(id);
-    if (mirrorBreak > 0) pool->Unload(mirrorBreak);
-    if (openDoor > 0) pool->Unload(openDoor);
-    for (int id : uiSoundList)
-        if (id > 0) pool->Unload(id);
-    for (int id : addNCardSoundList)
-        if (id > 0) pool->Unload(id);
-    for (int id : daoJuSoundList)
-        if (id > 0) pool->Unload(id);
-    for (int id : cropMasterSoundList)
-        if (id > 0) pool->Unload(id);
+    };
+    for (const eng::List<int>* group : {&winSoundList, &hitTaskSoundList, &ctrlSoundList, &GetCardSoundList,
+                                        &licenseSoundList, &mainPanelSoundList, &UISoundList, &addNCardSoundList,
+                                        &cropMasterSoundList})
+        for (int id : *group) unload(id);
+    for (int id : daoJuSound) unload(id);
+    unload(rewardLevelGetCoin);
+    unload(mirrorBreak);
     pool->Release();
+    applauseStreams.Clear();
 }
 
-void ANAManager::Play(const eng::List<int>& group, int index) {
-    if (Date::GetInstance()->isSoundMute) return;
-    if (index < 0 || index >= group.Count() || group[index] <= 0) return;
-    pool->Play(group[index], 1.f, 1.f, 1, 0, 1.f);
+int ANAManager::PlayId(int soundId) {
+    if (Date::GetInstance()->isSoundMute || soundId <= 0) return -1;
+    return pool->Play(soundId, 1.f, 1.f, 1, 0, 1.f);
 }
 
-void ANAManager::PlayNativeWinAudio(int FileID) { Play(winSoundList, FileID); }
+int ANAManager::Play(const eng::List<int>& group, int index) {
+    if (index < 0 || index >= group.Count()) return -1;
+    return PlayId(group[index]);
+}
+
+void ANAManager::PlayNativeWinAudio(int FileID) {
+    int stream = Play(winSoundList, FileID);
+    if (FileID == 1 && stream > 0) applauseStreams.Add(stream);
+}
 void ANAManager::PlayNativeHitsTaskAudio(int FileID) { Play(hitTaskSoundList, FileID); }
-void ANAManager::PlayNativeGetCardAudio(int FileID) { Play(getCardSoundList, FileID); }
-void ANAManager::PlayNativeAddNCardAudio(int i) {
-    if (i >= 0) Play(addNCardSoundList, std::min(i, addNCardSoundList.Count() - 1));
-}
 void ANAManager::PlayNativeCtrlAudio(int FileID) {
     ++ctrlPlays;
     Play(ctrlSoundList, FileID);
 }
+void ANAManager::PlayNativeGetCardAudio(int FileID) { Play(GetCardSoundList, FileID); }
+void ANAManager::PlayNativeLicenseAudio(int FileID) { Play(licenseSoundList, FileID); }
+void ANAManager::PlayNativeMainPanelAudio(int FileID) { Play(mainPanelSoundList, FileID); }
+void ANAManager::PlayNativeUIAudio(int FileID) { Play(UISoundList, FileID); }
+void ANAManager::PlayNativeAddNCardAudio(int i) {
+    if (i >= 0) Play(addNCardSoundList, std::min(i, addNCardSoundList.Count() - 1));
+}
+void ANAManager::PlayCropMasterAudio(int FileID) {
+    cropMasterPlays.Add(FileID);
+    Play(cropMasterSoundList, FileID);
+}
 void ANAManager::PlayDaoJuAudio(int id) {
     daoJuPlays.Add(id);
-    Play(daoJuSoundList, id);
+    if (id >= 0 && id < static_cast<int>(daoJuSound.size())) PlayId(daoJuSound[static_cast<size_t>(id)]);
 }
-void ANAManager::MirrorBreak() {
-    eng::List<int> one;
-    one.Add(mirrorBreak);
-    Play(one, 0);
-}
-void ANAManager::RewardLevelGetCoin() {
-    eng::List<int> one;
-    one.Add(rewardLevelGetCoin);
-    Play(one, 0);
-}
-void ANAManager::PlayCropMasterAudio(int id) {
-    cropMasterPlays.Add(id);
-    Play(cropMasterSoundList, id);
-}
-void ANAManager::PlayNativeUIAudio(int FileID) { Play(uiSoundList, FileID); }
 void ANAManager::PlayBrushAudio() {
     ++brushPlays;
-    eng::List<int> one;
-    one.Add(brushSound);
-    Play(one, 0);
+    PlayId(brushSound);
 }
-
 void ANAManager::PlayUnlockAudio() {
     ++unlockPlays;
-    eng::List<int> one;
-    one.Add(openDoor);
-    Play(one, 0);
+    PlayId(doorUnlockSound);
+}
+void ANAManager::RewardLevelGetCoin() { PlayId(rewardLevelGetCoin); }
+void ANAManager::MirrorBreak() { PlayId(mirrorBreak); }
+
+void ANAManager::StopAppause() {
+    for (int stream : applauseStreams) pool->Pause(stream);
 }
 
 }  // namespace game

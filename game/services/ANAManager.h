@@ -1,6 +1,7 @@
 #pragma once
 // The native sound bank: short effects in numbered groups, played through
 // the low-latency sound pool; silent while sound effects are muted.
+#include <array>
 #include <memory>
 
 #include "engine/containers/List.h"
@@ -15,48 +16,59 @@ public:
     // The registered bank; a bare one is created when none is.
     static ANAManager* GetInstance();
 
-    eng::List<int> winSoundList;      // sound ids, 0 when the slot is empty
-    eng::List<int> hitTaskSoundList;
-    eng::List<int> getCardSoundList;  // the 25 notes of a combo
-    eng::List<int> ctrlSoundList;     // control sounds: n is "Audio/3n.mp3"
-    int mirrorBreak = 0;
+    // Sound ids of the groups, in load order; 0 marks an empty slot.
+    eng::List<int> winSoundList;        // 9 entries, slot 6 empty
+    eng::List<int> hitTaskSoundList;    // "Audio/20.mp3" to "Audio/24.mp3"
+    eng::List<int> ctrlSoundList;       // 14 entries, slot 4 empty
+    eng::List<int> GetCardSoundList;    // the 25 notes of a combo
+    eng::List<int> licenseSoundList;    // 0 dealing, 1 the board's first flip
+    eng::List<int> mainPanelSoundList;  // 0 the player head moving on the map
+    eng::List<int> UISoundList;         // 0 panel close, 1 panel open
+    eng::List<int> addNCardSoundList;   // cards added to the stock, by the count still to come
+    eng::List<int> cropMasterSoundList;  // basket upgrades, crop award and collection
+    std::array<int, 5> daoJuSound{};     // boosters: 0 prop in, 2 wild insert end, 3 wind; 1 and 4 empty
+    int brushSound = 0;
+    int doorUnlockSound = 0;  // the door-unlock sound of a ladder pass
     int rewardLevelGetCoin = 0;
-    eng::List<int> uiSoundList;  // 0 panel close, 1 panel open
-    eng::List<int> addNCardSoundList;  // cards added to the stock, by the count still to come
+    int mirrorBreak = 0;
+
     int ctrlPlays = 0;             // control sounds asked for
-    int openDoor = 0;              // the door-unlock sound of a ladder pass
     int unlockPlays = 0;           // door-unlock sounds asked for
-    eng::List<int> daoJuSoundList;  // booster sounds: 0 prop in, 2 wild insert end, 3 wind
-    eng::List<int> daoJuPlays;      // the booster sound ids asked for, in order
-    // Crop-master sounds: 0 top-grade upgrade, 1 upgrade, 2 prize shown, 3 crop picked, 4 collect.
-    eng::List<int> cropMasterSoundList;
+    eng::List<int> daoJuPlays;     // the booster sound ids asked for, in order
     eng::List<int> cropMasterPlays;  // the crop-master sound ids asked for, in order
-    int brushSound = 0;             // the paint award's spray
-    int brushPlays = 0;             // spray sounds asked for
+    int brushPlays = 0;              // spray sounds asked for
 
     void PlayNativeWinAudio(int FileID);
     void PlayNativeHitsTaskAudio(int FileID);
-    void PlayNativeGetCardAudio(int FileID);
-    void RewardLevelGetCoin();
     void PlayNativeCtrlAudio(int FileID);
-    void MirrorBreak();
+    void PlayNativeGetCardAudio(int FileID);
+    void PlayNativeLicenseAudio(int FileID);
+    void PlayNativeMainPanelAudio(int FileID);
     void PlayNativeUIAudio(int FileID);
-    void PlayUnlockAudio();
     // Entry i of the add-card sounds, the last one for 4 or more.
     void PlayNativeAddNCardAudio(int i);
+    void PlayCropMasterAudio(int FileID);
     void PlayDaoJuAudio(int id);
-    void PlayCropMasterAudio(int id);
-    // The spray of the paint award.
     void PlayBrushAudio();
+    void PlayUnlockAudio();
+    void RewardLevelGetCoin();
+    void MirrorBreak();
+    // Pauses the win applause (win entry 1) where it is still playing.
+    void StopAppause();
+
+    eng::sdk::SoundPool& Pool() { return *pool; }
 
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
 private:
-    void Play(const eng::List<int>& group, int index);
+    // Plays one loaded sound once; the stream id, or -1 when nothing plays.
+    int PlayId(int soundId);
+    int Play(const eng::List<int>& group, int index);
 
     std::shared_ptr<eng::sdk::SoundPool> pool = std::make_shared<eng::sdk::SoundPool>();
+    eng::List<int> applauseStreams;  // streams of win entry 1, for StopAppause
     static eng::Ref<ANAManager> instance;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// The audio manager. What the game asks of it so far: the background music and
-// the level sounds the game flow starts, and the flag that lets panels closing
-// together play one close sound.
+// The music and the longer clips: one looping music source and one effects
+// source on the manager's object, muted as sources by the player's settings.
 #include "engine/audio/Audio.h"
+#include "engine/containers/List.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/invoke/Methods.h"
@@ -11,24 +11,38 @@ namespace game {
 
 class AudioManager : public eng::Behaviour {
 public:
+    static inline eng::Ref<AudioManager> Instance;  // set when the component is created
     // The registered manager; a bare one is created when none is.
     static AudioManager* GetInstance();
 
-    static inline int bgAudio = 0;          // the background track playing, 0 none
-    static inline bool bgPlaying = false;   // the background-music source plays
-    static inline int applauseCount = 0;    // applause plays started
+    eng::Ref<eng::AudioSource> audioSource;    // effects
+    eng::Ref<eng::AudioSource> audioSourceBg;  // music
+    eng::Ref<eng::AudioClip> moneyCulAudio;    // the coin count
+    eng::List<eng::Ref<eng::AudioClip>> bgAudios;  // 0 the map music, 1 the level music, 2 the applause
+    eng::Ref<eng::AudioClip> SweeperCardRotateSound;
+    // A panel's close sound has played and no hide animation has ended since.
+    bool isPlayingPanelCloseAudio = false;
 
-    static void PlayBgAudio(int index) {
-        bgAudio = index;
-        bgPlaying = true;
-    }
-    static void PlayAppauseAudio() { ++applauseCount; }
-    static inline int sweeperRotateCount = 0;  // card-sweeper rotation clips started
-    // The card sweeper's rotation clip ("Clips/sweeperRotate"), once.
-    static void PlaySweeperCardRotateAudio() { ++sweeperRotateCount; }
-    static inline bool winAudioPlaying = false;
-    // Stops the win music.
-    static void StopWinAudio() { winAudioPlaying = false; }
+    static inline int bgAudio = 0;  // the index last asked of PlayBgAudio
+
+    // Music index 0 (map) or 1 (level); the clip already playing goes on.
+    static void PlayBgAudio(int index);
+    void PlayBGAudio(const eng::Ref<eng::AudioClip>& clip);
+    // The applause, once on the effects source.
+    static void PlayAppauseAudio();
+    // Stops the effects source (the win screen closing).
+    static void StopWinAudio();
+    void PlayMoneyCulAudio();
+    // The card sweeper's rotation clip, once.
+    static void PlaySweeperCardRotateAudio();
+    // The rotation clip looping on the effects source, and its stop.
+    void PlaySweeperCardRotateAudioPlay();
+    void PlaySweeperCardRotateAudioStop();
+    // Pause and resume the music source.
+    void StopBgMusic();
+    void PlayBgMusic();
+    // Whether the music source plays; false while no manager exists.
+    static bool IsBgPlaying();
 
     // The win screen's star sounds (win sounds 3 to 5), called by name.
     void PlayWinStar1Audio();
@@ -40,21 +54,16 @@ public:
         m.Call("PlayWinStar3Audio", &AudioManager::PlayWinStar3Audio);
     }
 
-    // A panel's close sound has played and no hide animation has ended since.
-    bool isPlayingPanelCloseAudio = false;
-
-    // The two engine sources: effects and music (made on the manager's object when missing).
-    eng::Ref<eng::AudioSource> audioSource, audioSourceBg;
-
     void Awake() override;
+    void Start() override;
     void VisitRefs(eng::RefVisitor& v) override {
         v(audioSource);
         v(audioSourceBg);
+        v(moneyCulAudio);
+        for (auto& clip : bgAudios) v(clip);
+        v(SweeperCardRotateSound);
     }
     void OnDestroy() override;
-
-private:
-    static inline eng::Ref<AudioManager> instance;
 };
 
 }  // namespace game

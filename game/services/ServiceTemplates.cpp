@@ -13,6 +13,7 @@
 #include "game/core/localization/LocalizationText.h"
 #include "game/events/GiftCodeButtons.h"
 #include "game/services/UpdateContentPanel.h"
+#include "game/services/UpdatePushPanel.h"
 #include "game/ui/MyUIBase.h"
 #include "game/ui/TemplateParts.h"
 
@@ -50,10 +51,8 @@ void Label(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 s
     localized->key = key;
 }
 
-}  // namespace
-
-Ref<GameObject> BuildUpdateContent(eng::BuildContext& ctx) {
-    auto root = GameObject::Create<RectTransform>("UpdateContentPanel", ctx.parent);
+Ref<GameObject> PanelRoot(const std::string& name, eng::BuildContext& ctx) {
+    auto root = GameObject::Create<RectTransform>(name, ctx.parent);
     auto* rect = dynamic_cast<RectTransform*>(root->GetTransform());
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetOffsetMin({0, 0});
@@ -64,6 +63,56 @@ Ref<GameObject> BuildUpdateContent(eng::BuildContext& ctx) {
     root->AddComponent<eng::GraphicRaycaster>();
     root->AddComponent<eng::CanvasGroup>();
     root->AddComponent<eng::PanelAnimation>()->style = eng::PanelAnimation::Style::ScalePop;
+    return root;
+}
+
+// A button of the green or grey sprite with its label.
+Ref<eng::Button> SpriteButton(const std::string& name, eng::ParentArg parent, Vector2 at, const std::string& kind,
+                              Ref<eng::Text>& label) {
+    auto image = Box(name, parent, at, {340, 120}, Color::White());
+    image->sprite = GiftCodeButtons::Sprite(kind);
+    auto button = image->GetGameObject()->AddComponent<eng::Button>();
+    button->targetGraphic = image;
+    label = Plain("Text", image->GetGameObject(), {}, {330, 110}, 42, Color::White());
+    return button;
+}
+
+}  // namespace
+
+Ref<GameObject> BuildUpdatePush(eng::BuildContext& ctx) {
+    auto root = PanelRoot("UpdatePushPanel", ctx);
+    auto panel = root->AddComponent<UpdatePushPanel>();
+    panel->Panel = root->GetComponent<eng::PanelAnimation>();
+
+    Box("frame", root, {}, {1016, 816}, kFrame);
+    auto card = Box("bg", root, {}, {1000, 800}, kPaper)->GetGameObject();
+    // The title over its shadow, a little down and right.
+    panel->text_titleShadow = Plain("text_titleShadow", card, {4, 316}, {900, 90}, 60, {0.25f, 0.16f, 0.08f, 0.6f});
+    panel->text_title = Plain("text_title", card, {0, 320}, {900, 90}, 60, kInk);
+    panel->content = Plain("content", card, {0, 150}, {880, 200}, 40, kInk);
+
+    // The reward block: the free plays and the coins.
+    auto reward = Rect("rewardObj", card, {0, -40}, {700, 160});
+    panel->rewardObj = reward;
+    const Color iconColors[2] = {{0.36f, 0.62f, 0.95f, 1}, {1.0f, 0.82f, 0.20f, 1}};
+    for (int i = 0; i < 2; ++i) {
+        const float x = i == 0 ? -170.f : 170.f;
+        auto icon = Box(i == 0 ? "gift_freePlay" : "gift_coin", reward, {x - 90, 0}, {100, 100}, iconColors[i]);
+        icon->raycastTarget = false;
+        panel->gifts[static_cast<size_t>(i)] = icon;
+        panel->giftsTexts[static_cast<size_t>(i)] =
+            Plain(i == 0 ? "text_freePlay" : "text_coin", reward, {x + 60, 0}, {200, 90}, 48, kInk);
+    }
+    panel->giftsTexts[0]->text = "x2";
+    reward->SetActive(false);
+
+    panel->cancelBtn = SpriteButton("cancelBtn", card, {-200, -290}, GiftCodeButtons::Grey, panel->cancelBtnText);
+    panel->OkBtn = SpriteButton("OkBtn", card, {200, -290}, GiftCodeButtons::Green, panel->OKBtnText);
+    return root;
+}
+
+Ref<GameObject> BuildUpdateContent(eng::BuildContext& ctx) {
+    auto root = PanelRoot("UpdateContentPanel", ctx);
     auto panel = root->AddComponent<UpdateContentPanel>();
     panel->updateContentPanel = root->GetComponent<eng::PanelAnimation>();
     Bind(root, "OutAnimComplete", "onHideFinished");

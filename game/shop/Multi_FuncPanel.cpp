@@ -74,6 +74,7 @@ void Multi_FuncPanel::Awake() {
             if (i == 2) self->ToggleDailyValueChange(on);
         });
     }
+    if (sharePanel) sharePanel->InitAwake();
     if (signInPanel) signInPanel->InitAwake();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/PanelAnimation.h"
 #include "game/events/Day.h"
 #include "game/events/SignInPanel.h"
+#include "game/services/SharePanel.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game {
@@ -27,6 +28,7 @@ public:
     eng::Ref<eng::GameObject> shareBtn;  // moved right on tall screens
     eng::Ref<eng::GameObject> watchBtn;
     eng::Ref<eng::GameObject> preRotateMoney;  // the flying coin, also used by the coin shop
+    eng::Ref<SharePanel> sharePanel;           // the share tab's panel
     // The five-step bar between wild-card bonuses (from "watchVideoCount").
     int watchCount = 0;
     float getMoneyTimer = 0;  // start delay of the next flying coin
@@ -108,6 +110,7 @@ public:
         v(shareBtn);
         v(watchBtn);
         v(preRotateMoney);
+        v(sharePanel);
     }
 };
 

@@ -1,6 +1,6 @@
 // The built-in templates of the coin offers: "UI/PurchasePanel",
 // "UI/FirstPurPanel", "UI/FiftyEightySalePanel" and the free-coins hub's
-// "UI/Multi_FuncPanel" (so far its coin template and watch button).
+// "UI/Multi_FuncPanel" (so far its coin template, watch button and share tab).
 #include "game/shop/ShopTemplates.h"
 
 #include <string>
@@ -24,6 +24,7 @@
 #include "game/shop/FirstPurPanel.h"
 #include "game/shop/IAPLearn.h"
 #include "game/shop/Multi_FuncPanel.h"
+#include "game/services/SharePanel.h"
 #include "game/shop/PurchasePanel.h"
 #include "game/events/SignInTemplates.h"
 #include "game/shop/ShopSprites.h"
@@ -331,6 +332,31 @@ Ref<GameObject> BuildSale(eng::BuildContext& ctx) {
     return root;
 }
 
+// The share tab: a message and an e-mail button, each with its reward and its
+// shared-today mark. Hidden until the hub shows the tab.
+void BuildSharePage(Multi_FuncPanel& hub, const Ref<GameObject>& bg) {
+    auto page = Rect("Obj_SharePanel", bg, {0, 40}, {1000, 600});
+    auto share = page->AddComponent<SharePanel>();
+    hub.sharePanel = share;
+    const char* names[2] = {"shareByMail", "shareByMessage"};
+    const char* keys[2] = {"SHARE BY E-MAIL", "SHARE BY MESSAGE"};
+    const Color colors[2] = {{0.25f, 0.55f, 0.9f, 1}, {0.3f, 0.72f, 0.35f, 1}};
+    for (int i = 0; i < 2; ++i) {
+        const float y = i == 0 ? 110.f : -110.f;
+        auto button = Box(names[i], page, {-120, y}, {460, 150}, colors[i]);
+        auto b = ButtonOf(button);
+        (i == 0 ? share->shareByMail : share->shareByMessage) = b;
+        Label("Text", button->GetGameObject(), {}, {440, 140}, keys[i], 38, Color::White());
+        Coin("coin", page, {190, y}, 64);
+        share->moneyCountText[static_cast<size_t>(i)] = Plain("moneyCountText", page, {330, y}, {220, 90}, "", 44, kInk);
+        auto mark = Label("text_shareAgain", page, {300, y}, {300, 90}, "SHARED TODAY", 34, {0.5f, 0.5f, 0.5f, 1});
+        mark->GetGameObject()->SetActive(false);
+        share->texts_shareAgain[static_cast<size_t>(i)] = mark->GetGameObject();
+    }
+    share->preRotateMoney = hub.preRotateMoney;
+    page->SetActive(false);
+}
+
 Ref<GameObject> BuildHub(eng::BuildContext& ctx) {
     auto root = Root(ctx, "Multi_FuncPanel");
     auto panel = root->AddComponent<Multi_FuncPanel>();
@@ -346,6 +372,7 @@ Ref<GameObject> BuildHub(eng::BuildContext& ctx) {
     coin->GetGameObject()->SetActive(false);
     panel->preRotateMoney = coin->GetGameObject();
     SignInTemplates::BuildDailyPage(root, panel.Get());
+    BuildSharePage(*panel, bg->GetGameObject());
     return root;
 }
 

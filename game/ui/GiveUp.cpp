@@ -237,7 +237,7 @@ void EndPanel::YesBtnClick() {
 
 void EndPanel::EndGame() {
     eng::Log::Info("Application.Quit");
-    AudioManager::bgPlaying = false;
+    if (AudioManager::Instance && AudioManager::Instance->audioSourceBg) AudioManager::Instance->audioSourceBg->Stop();
     eng::Application::Quit();
 }
 

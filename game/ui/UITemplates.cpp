@@ -731,6 +731,7 @@ void RegisterMissing() {
         {"StatisticsPanel", SettingsTemplates::BuildStatistics},
         {"CommentPanel", SettingsTemplates::BuildComment},
         {"UpdateContentPanel", ServiceTemplates::BuildUpdateContent},
+        {"UpdatePushPanel", ServiceTemplates::BuildUpdatePush},
         {"UseAdd5Panel", BuildUseAdd5},
         {"BoomPanel", BuildBoom},
         {"LockLosePanel", BuildLockLose},

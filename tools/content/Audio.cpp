@@ -29,6 +29,11 @@ const std::vector<std::string>& GameClipIds() {
     return ids;
 }
 
+const std::vector<std::string>& EmptySlotIds() {
+    static const std::vector<std::string> ids = {"18", "34"};  // win slot 6, control slot 4
+    return ids;
+}
+
 void BuildAudio(const std::string& source, const std::string& out, std::vector<std::string>& errors,
                 std::vector<std::string>& written, const std::vector<std::string>& required) {
     fs::path list = fs::path(source) / "audio/clips.json";
@@ -40,6 +45,9 @@ void BuildAudio(const std::string& source, const std::string& out, std::vector<s
     std::stringstream text;
     text << in.rdbuf();
     auto clips = sfx::ParseClips(text.str(), errors);
+    for (auto& c : clips)
+        for (auto& empty : EmptySlotIds())
+            if (c.id == empty) errors.push_back("audio: clip " + c.id + " is an empty slot of the sound bank");
     fs::path dir = fs::path(out) / "streaming/Audio";
     std::error_code ec;
     fs::remove_all(dir, ec);  // a recorded file removed since the last build leaves nothing behind

@@ -789,6 +789,13 @@ struct Builder {
             for (auto& e : lerrors) Error(e);
             Write("resources/LocalizationTXT/English.json", dict);
         }
+        // The game's settings defaults (support address, store link, reminder look).
+        std::string settingsText;
+        if (fs::exists(src / "settings.json") && Load("settings.json", settingsText)) {
+            Json j = Json::parse(settingsText, nullptr, false);
+            if (j.is_discarded() || !j.is_object()) Error("settings.json: a JSON object expected");
+            else Write("resources/settings.json", j.dump(1));
+        }
     }
 
     // ---------- animator controllers ----------

@@ -105,7 +105,7 @@ void MyGameManager::TurnGameState(GameState s) {
         case GameState::Selecting:
             if (map) map->OnSelecting();
             // The map's idle attraction starts when no music plays.
-            if (!AudioManager::bgPlaying) objAnim->Invoke("LevelAttractAnim", 3.f);
+            if (!AudioManager::IsBgPlaying()) objAnim->Invoke("LevelAttractAnim", 3.f);
             break;
         case GameState::Loading:
             if (map) {

@@ -163,7 +163,7 @@ void StreakBonus::StepCombo() {
     if (comboStack.empty()) comboStack.push(0);
     ANAManager* audio = ANAManager::GetInstance();
     int note = comboStack.top();
-    const int notes = audio->getCardSoundList.Count();
+    const int notes = audio->GetCardSoundList.Count();
     if (note >= notes) note = notes - 2;
     audio->PlayNativeGetCardAudio(note);
     audio->PlayNativeGetCardAudio(24);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/sdk/SoundPool.h"
 #include "engine/test/World.h"
@@ -23,7 +24,9 @@ TEST(SoundPool, SoundPoolIdsAndStreamLimit) {
     pool.CreatePool(2);
     int id = pool.Load("Audio/114.wav");
     EXPECT_GE(id, 1);
-    EXPECT_EQ(pool.Load("Audio/none.wav"), -1);
+    EXPECT_FALSE(Log::Contains("missing asset"));
+    EXPECT_EQ(pool.Load("Audio/none.wav"), -1);  // neither .ogg nor .wav
+    EXPECT_TRUE(Log::Contains("SoundPool: missing asset Audio/none.wav"));
     EXPECT_EQ(pool.Play(99, 1, 1, 0, 0, 1), -1);
     int low = pool.Play(id, 1, 1, 0, 0, 1);
     int high = pool.Play(id, 1, 1, 5, 0, 1);

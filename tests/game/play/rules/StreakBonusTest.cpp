@@ -301,3 +301,29 @@ TEST(StreakBonusBar, OpensAboveLevel20AtThreeStarsThenFillsClosesAndRewinds) {
     EXPECT_EQ(bar.scoreAward, ScoreAward::None);
     EXPECT_FLOAT_EQ(bar.bar->GetTransform()->LocalScale().x, ScoreProgressBar::kBarWidth);
 }
+
+// Every matched card of a streak plays its rising note with the tick (entry
+// 24); the notes stop rising at the 25th card and step back to entry 23.
+TEST(StreakSound, ThirtyCardsPlayTheRisingNotesThenHoldOnEntry23) {
+    PlayWorld p;
+    std::vector<C> cards;
+    for (int i = 0; i < 30; ++i)  // ranks 4, 3, 4, 3, ... over the open 3
+        cards.push_back({i, -540 + 120 * (i % 10), 300 - 150 * (i / 10), CardType::FixedCard, i % 2 ? 3 : 4, 1 + i % 4});
+    p.Deal(LevelJson(cards, {{3, 4}, {9, 4}}, 2));
+    auto notes = [&] {
+        std::vector<std::string> out;
+        for (auto& e : p.world.Audio().Events()) {
+            if (e.op != "PoolPlay") continue;
+            const int n = std::atoi(e.clip.substr(6).c_str());  // "Audio/<n>.mp3"
+            if (n >= 50 && n <= 74) out.push_back(e.clip);
+        }
+        return out;
+    };
+    auto entry = [](int i) { return "Audio/" + std::to_string(50 + i) + ".mp3"; };
+    for (int card = 1; card <= 30; ++card) {
+        p.world.Audio().ClearEvents();
+        p.TapAndSettle(p.Card(card - 1));
+        const int note = card <= 25 ? card - 1 : 23;
+        EXPECT_EQ(notes(), (std::vector<std::string>{entry(note), entry(24)})) << "card " << card;
+    }
+}
