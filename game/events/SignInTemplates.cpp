@@ -136,12 +136,10 @@ void RegisterMissing() {
 }
 
 void BuildDailyPage(const Ref<GameObject>& root, Multi_FuncPanel* panel) {
-    // The reward tab holds what the hub already has; the share tab is empty so far.
+    // The reward tab holds what the hub already has; the share tab has its own builder.
     auto reward = Rect("Obj_RewardPanel", root, {}, {1100, 800});
     if (panel->bg) panel->bg->GetTransform()->SetParent(reward->GetTransform(), false);
     panel->Obj_RewardPanel = reward;
-    panel->Obj_SharePanel = Rect("Obj_SharePanel", root, {}, {1100, 800});
-    panel->Obj_SharePanel->SetActive(false);
 
     // The daily page.
     auto daily = Rect("Obj_DailyPanel", root, {0, -40}, {1640, 820});

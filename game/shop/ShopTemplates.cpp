@@ -338,6 +338,8 @@ void BuildSharePage(Multi_FuncPanel& hub, const Ref<GameObject>& bg) {
     auto page = Rect("Obj_SharePanel", bg, {0, 40}, {1000, 600});
     auto share = page->AddComponent<SharePanel>();
     hub.sharePanel = share;
+    hub.Obj_SharePanel = page;
+    Box("paper", page, {0, -40}, {1100, 800}, kPaper);
     const char* names[2] = {"shareByMail", "shareByMessage"};
     const char* keys[2] = {"SHARE BY E-MAIL", "SHARE BY MESSAGE"};
     const Color colors[2] = {{0.25f, 0.55f, 0.9f, 1}, {0.3f, 0.72f, 0.35f, 1}};
@@ -372,7 +374,7 @@ Ref<GameObject> BuildHub(eng::BuildContext& ctx) {
     coin->GetGameObject()->SetActive(false);
     panel->preRotateMoney = coin->GetGameObject();
     SignInTemplates::BuildDailyPage(root, panel.Get());
-    BuildSharePage(*panel, bg->GetGameObject());
+    BuildSharePage(*panel, root);
     return root;
 }
 
