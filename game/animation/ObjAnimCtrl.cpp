@@ -18,6 +18,7 @@
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/BarSlider.h"
 #include "game/ui/PlayPanel.h"
+#include "game/events/PassPanel.h"
 
 namespace game {
 
@@ -36,11 +37,12 @@ void ObjAnimCtrl::Start() {
     playerHeadStay = eng::Tweens::NewSequence();
     PlayerHeadMove = eng::Tweens::NewSequence();
     FillPools();
+    // The notch's share of the screen, read by the head's edge guide.
+    m_NotchScreenOffset = static_cast<float>(eng::Screen::Height()) - eng::Screen::SafeArea().height;
     // The saved map is built before the head and the world are placed on it.
     if (auto ui = MyUIManager::GetInstance(); ui->mainPanel) ui->mainPanel->SceneStart();
     PlayerHeadStaticAnim();
     Invoke("LevelAttractAnim", 5.f);
-    m_NotchScreenOffset = static_cast<float>(eng::Screen::Height()) - eng::Screen::SafeArea().height;
 }
 
 void ObjAnimCtrl::OnDestroy() {
@@ -269,6 +271,17 @@ void ObjAnimCtrl::HighLight2Anim(eng::Image* image) {
         g, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, 0.f, 1.f, "color.a")
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1, eng::LoopType::Yoyo);
+}
+
+}  // namespace game
+
+namespace game {
+
+void ObjAnimCtrl::PassIconAnim() { PassPanel::isIconShaking = true; }
+
+void ObjAnimCtrl::PassIconAnimCancel() {
+    PassPanel::isIconShaking = false;
+    CancelInvoke("PassIconAnim");
 }
 
 }  // namespace game

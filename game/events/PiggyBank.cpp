@@ -1,6 +1,7 @@
 #include "game/events/PiggyBank.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/math/Random.h"
 #include "engine/time/Clock.h"
@@ -42,6 +43,32 @@ int PiggyBank::Star2Money(int ticket) {
     for (const Tier& t : tiers)
         if (ticket <= t.upTo) return eng::Random::RangeInclusive(t.low, t.high);
     return eng::Random::RangeInclusive(14000, 18000);
+}
+
+}  // namespace game
+
+namespace game {
+
+bool PiggyBank::TimeEnd() { return eng::Clock::Now() >= endTime; }
+
+std::string PiggyBank::TimerStr() {
+    const long long left = std::max<long long>(0, static_cast<long long>((endTime - eng::Clock::Now()).TotalSeconds()));
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", left / 3600, left / 60 % 60, left % 60);
+    return text;
+}
+
+void PiggyBank::Close() {
+    active = false;
+    DataFile::Save("PiggyBankActive", active);
+    if (auto ui = MyUIManager::GetInstance(); ui && ui->mainPanel) ui->mainPanel->ShowPiggyBankBtn(false);
+}
+
+void PiggyBank::Open() {
+    active = true;
+    endTime = eng::Clock::Now().AddDays(7);
+    DataFile::Save("PiggyBankActive", active);
+    DataFile::Save("PiggyBankEndTime", endTime);
 }
 
 }  // namespace game

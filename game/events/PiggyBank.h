@@ -1,5 +1,7 @@
 #pragma once
 // The piggy bank: coins that fill up as levels are won.
+#include <string>
+
 #include "engine/time/DateTime.h"
 
 namespace game {
@@ -32,6 +34,16 @@ public:
     // Re-places or ends the bank's map level from the saved state; once, when
     // the controller hub starts. The placement rules come with the bank itself.
     static void RereshLevel();
+    // The amount reached the first target.
+    static bool CanCollect() { return amount >= target1 && target1 > 0; }
+    // The end time passed.
+    static bool TimeEnd();
+    // The time left as h:mm:ss, "00:00:00" once it has run out.
+    static std::string TimerStr();
+    // Ends the bank now and hides the hub's piggy button.
+    static void Close();
+    // Starts the bank for 7 days; its start amount and targets come with the bank's tiers.
+    static void Open();
 };
 
 }  // namespace game

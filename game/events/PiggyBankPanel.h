@@ -10,6 +10,8 @@ public:
     // Shows the panel; closing it releases the popup queue once.
     void PANEL_ACTIVE_Show();
     void PANEL_ACTIVE_Hide();
+    // Refreshes the remaining-time text; for now there is none to refresh.
+    void UpdateTimer() {}
 };
 
 }  // namespace game

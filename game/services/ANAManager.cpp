@@ -31,6 +31,7 @@ void ANAManager::Awake() {
     mirrorBreak = pool->Load("Audio/mirrorBreak.mp3");
     openDoor = pool->Load("Audio/openDoor.mp3");
     for (const char* file : {"Audio/100.mp3", "Audio/101.mp3"}) uiSoundList.Add(pool->Load(file));
+    for (const char* file : {"Audio/90.mp3", "Audio/91.mp3"}) mainPanelSoundList.Add(pool->Load(file));
     for (int i = 110; i <= 114; ++i) addNCardSoundList.Add(pool->Load("Audio/" + std::to_string(i) + ".mp3"));
     for (const char* file : {"Audio/PropIn.mp3", "", "Audio/WildInserEnd.mp3", "Audio/WindBlowing.mp3"})
         daoJuSoundList.Add(*file ? pool->Load(file) : 0);
@@ -92,6 +93,10 @@ void ANAManager::RewardLevelGetCoin() {
     Play(one, 0);
 }
 void ANAManager::PlayNativeUIAudio(int FileID) { Play(uiSoundList, FileID); }
+void ANAManager::PlayNativeMainPanelAudio(int FileID) {
+    mainPanelPlays.Add(FileID);
+    Play(mainPanelSoundList, FileID);
+}
 void ANAManager::PlayUnlockAudio() {
     ++unlockPlays;
     eng::List<int> one;

@@ -22,6 +22,8 @@ public:
     int mirrorBreak = 0;
     int rewardLevelGetCoin = 0;
     eng::List<int> uiSoundList;  // 0 panel close, 1 panel open
+    eng::List<int> mainPanelSoundList;  // map sounds: 0 the player head's hop
+    eng::List<int> mainPanelPlays;      // the map sound ids asked for, in order
     eng::List<int> addNCardSoundList;  // cards added to the stock, by the count still to come
     int ctrlPlays = 0;             // control sounds asked for
     int openDoor = 0;              // the door-unlock sound of a ladder pass
@@ -36,6 +38,7 @@ public:
     void PlayNativeCtrlAudio(int FileID);
     void MirrorBreak();
     void PlayNativeUIAudio(int FileID);
+    void PlayNativeMainPanelAudio(int FileID);
     void PlayUnlockAudio();
     // Entry i of the add-card sounds, the last one for 4 or more.
     void PlayNativeAddNCardAudio(int i);
