@@ -18,6 +18,7 @@
 #include "game/play/rules/StreakBonus.h"
 #include "game/ui/BarSlider.h"
 #include "game/ui/PlayPanel.h"
+#include "game/events/PassPanel.h"
 
 namespace game {
 
@@ -39,11 +40,12 @@ void ObjAnimCtrl::Start() {
     // The panel manager's start-up work prepares what the launch popups read;
     // it must be done before the head's placement below builds them.
     MyUIManager::GetInstance()->StartUpWork();
+    // The notch's share of the screen, read by the head's edge guide.
+    m_NotchScreenOffset = static_cast<float>(eng::Screen::Height()) - eng::Screen::SafeArea().height;
     // The saved map is built before the head and the world are placed on it.
     if (auto ui = MyUIManager::GetInstance(); ui->mainPanel) ui->mainPanel->SceneStart();
     PlayerHeadStaticAnim();
     Invoke("LevelAttractAnim", 5.f);
-    m_NotchScreenOffset = static_cast<float>(eng::Screen::Height()) - eng::Screen::SafeArea().height;
 }
 
 void ObjAnimCtrl::OnDestroy() {
@@ -272,6 +274,17 @@ void ObjAnimCtrl::HighLight2Anim(eng::Image* image) {
         g, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, 0.f, 1.f, "color.a")
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1, eng::LoopType::Yoyo);
+}
+
+}  // namespace game
+
+namespace game {
+
+void ObjAnimCtrl::PassIconAnim() { PassPanel::isIconShaking = true; }
+
+void ObjAnimCtrl::PassIconAnimCancel() {
+    PassPanel::isIconShaking = false;
+    CancelInvoke("PassIconAnim");
 }
 
 }  // namespace game

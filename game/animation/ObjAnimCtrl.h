@@ -40,11 +40,16 @@ public:
     // ---- The map (ObjAnimMap.cpp) ----
     // Pauses and rewinds the pulse on the next playable level (tweens "LevelAttract").
     void StopLevelAttractAnim();
-    // The head goes to the chosen button: at once Waiting when it already
-    // stands on the level, otherwise Waiting when its jump ends.
+    // The head hops to the chosen button (1 s), from the visible map's edge
+    // when it stood far off; at once Waiting when it already stands on the level.
     void PlayerHeadMoveAnim();
-    // The scene start: the button of the last level is chosen and the map
-    // window is rebuilt, each placed button set up.
+    // The hop's end: the head's side, a timer-plus token, the scroll, the stay
+    // bob, then PiggyBankOpen, TimerPlus kept, or Waiting.
+    void PlayerHeadArrived();
+    // The head bobs above the chosen button while no hop runs.
+    void PlayerHeadStayAnim();
+    // The scene start: the world placed, the guide, the last level's button
+    // chosen with the head bobbing over it, and the map window rebuilt.
     void PlayerHeadStaticAnim();
     // The post-win map stars of a button: the shown mark takes the saved one
     // and the map returns to Selecting.
@@ -55,8 +60,11 @@ public:
     static eng::Routine InvokeMapStarAnimEndHandle();
     // A timer-plus token flies to the hub's harvest button (1 s, linear); on arrival the harvest is due now.
     void TimerPlusAnim(class TimerPlus* timerPlus);
-    // The arrow pointing to an off-screen player head; it comes with the head's guide.
-    void PlayerHeadGuideAnim() {}
+    // The edge guide pointing to a head scrolled off the map; the head shows exactly when the guide does not.
+    void PlayerHeadGuideAnim();
+    // The pass icon's wiggle: for now it only marks PassPanel::isIconShaking; the cancel clears it.
+    void PassIconAnim();
+    void PassIconAnimCancel();
     // The head's local position standing over a world point.
     static eng::Vector3 HeadSpot(eng::Transform* head, eng::Vector3 world);
     eng::Ref<eng::GameObject> bigMoneyPool;  // parent of the big pool's coins
@@ -104,8 +112,11 @@ public:
     // Fills the win screen's stars starIndex .. startCount - 1 one by one (tween id
     // "starAnim"), then hands over to the win screen.
     eng::Routine WinStarDelay(int starIndex, int startCount);
-    // Target of "LevelAttractAnim": the map's idle attraction.
-    void LevelAttractAnim() { ++levelAttractCount; }
+    // Target of "LevelAttractAnim": the last level's button pulses three
+    // times when it is placed, no hop runs and the map is Selecting; it comes
+    // back every 10 s in any case.
+    void LevelAttractAnim();
+    int levelAttractPulses = 0;  // pulses started
     static void Declare(eng::Methods<ObjAnimCtrl> m) { m.Call("LevelAttractAnim", &ObjAnimCtrl::LevelAttractAnim); }
 
     // The coin label pops over a card free on the board and rises as it fades.

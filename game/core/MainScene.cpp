@@ -113,6 +113,8 @@ void MainScene::Awake() {
     hub->lockCtrl = eng::Ref<LockCtrl>(Make<LockCtrl>("LockCtrl"));
     // The map window under the hub: scroll view, world and the pool of level buttons.
     MapWindow::Build(*uiManager->mainPanel, *hub->levelManager);
+    // The hub's feature buttons, texts and offer pictures over the map.
+    uiManager->mainPanel->BuildHud();
     Make<PlayScreen>("PlayScreen");
     uiManager->playPanel = eng::Ref<PlayPanel>(PlayPanel::GetInstance());
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));

@@ -30,6 +30,8 @@ public:
     bool newAward = false;
     // The season ends within the current day.
     static inline bool oneDayTimer = false;
+    // The map hub's pass icon wiggles.
+    static inline bool isIconShaking = false;
 
     PassPanel() { panelID = 29; }
 

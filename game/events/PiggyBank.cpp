@@ -1,6 +1,7 @@
 #include "game/events/PiggyBank.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/math/Num.h"
 #include "engine/math/Random.h"

@@ -1,6 +1,8 @@
 #include "game/events/RubyRush.h"
 
 #include "game/core/data/DataFile.h"
+#include "game/ui/MainPanel.h"
+#include "game/ui/MyUIManager.h"
 
 namespace game {
 
@@ -15,6 +17,16 @@ void RubyRush::LoadData() {
 void RubyRush::SaveData() {
     DataFile::Save("RubyRushStartTime", startTime);
     DataFile::Save("RubyRushRobtNameIndex", robtNameIndex);
+}
+
+}  // namespace game
+
+namespace game {
+
+void RubyRush::UpdateBtn() {
+    auto ui = MyUIManager::GetInstance();
+    if (!ui || !ui->mainPanel || !ui->mainPanel->rubyRushBtn) return;
+    ui->mainPanel->rubyRushBtn->SetActive(Time2State() != RubyRushState::NotStart);
 }
 
 }  // namespace game

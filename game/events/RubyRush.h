@@ -26,6 +26,8 @@ public:
     static void LoadData();
     // Saves the season start and the rival name index.
     static void SaveData();
+    // Shows the hub's tournament button while a season runs, else hides it.
+    static void UpdateBtn();
 };
 
 }  // namespace game

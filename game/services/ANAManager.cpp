@@ -83,7 +83,10 @@ void ANAManager::PlayNativeCtrlAudio(int FileID) {
 }
 void ANAManager::PlayNativeGetCardAudio(int FileID) { Play(GetCardSoundList, FileID); }
 void ANAManager::PlayNativeLicenseAudio(int FileID) { Play(licenseSoundList, FileID); }
-void ANAManager::PlayNativeMainPanelAudio(int FileID) { Play(mainPanelSoundList, FileID); }
+void ANAManager::PlayNativeMainPanelAudio(int FileID) {
+    mainPanelPlays.Add(FileID);
+    Play(mainPanelSoundList, FileID);
+}
 void ANAManager::PlayNativeUIAudio(int FileID) { Play(UISoundList, FileID); }
 void ANAManager::PlayNativeAddNCardAudio(int i) {
     if (i >= 0) Play(addNCardSoundList, std::min(i, addNCardSoundList.Count() - 1));

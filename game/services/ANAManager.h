@@ -32,6 +32,7 @@ public:
     int rewardLevelGetCoin = 0;
     int mirrorBreak = 0;
 
+    eng::List<int> mainPanelPlays;  // the map sound ids asked for, in order
     int ctrlPlays = 0;             // control sounds asked for
     int unlockPlays = 0;           // door-unlock sounds asked for
     eng::List<int> daoJuPlays;     // the booster sound ids asked for, in order

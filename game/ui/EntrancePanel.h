@@ -45,6 +45,8 @@ public:
     int randomDaoJuAnimIndex = 0;  // the booster picture the idle offer shows next
     eng::Color daoJUTextColor{0x9F / 255.f, 0x5A / 255.f, 0x14 / 255.f, 0};
     static inline float adaptiveScaling = 1;
+    // The flashing material of the OK button, lent to the map's gold pass icon.
+    static inline const std::string okFlashMaterial = "Flash";
     bool interactable = true;  // the dialog's canvas group takes input
     bool purchaseOpened = false;  // OK or the free booster sent the player to the coin shop
     bool isRoulette = false;      // the free-booster roulette runs

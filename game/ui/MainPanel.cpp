@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/configs.h"
+#include "game/core/data/PlayerInfo.h"
+#include "game/ui/EntrancePanel.h"
 #include "game/core/content/DownLoadPanel.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/play/flow/LevelManager.h"
@@ -16,11 +18,6 @@
 #include "game/ui/NoAdsPanel.h"
 
 namespace game {
-
-void MainPanel::ChangedFiftyEightySaleBtnStatus(bool active) {
-    fiftyEightySaleShown = active;
-    if (fiftyEightySaleBtn) fiftyEightySaleBtn->SetActive(active);
-}
 
 void MainPanel::EnterDocument() {
     MyGameManager::GetInstance()->gameState = GameState::Waiting;
@@ -33,6 +30,8 @@ void MainPanel::MainPanelInteractable(bool b) {
     auto group = GetComponent<eng::CanvasGroup>();
     if (!group) group = GetGameObject()->AddComponent<eng::CanvasGroup>();
     group->interactable = b;
+    // The gold pass's icon flashes only while the hub takes input.
+    if (passIcon) passIcon->material = b && PlayerInfo::GetInstance()->isBuyPass ? EntrancePanel::okFlashMaterial : "";
 }
 
 bool MainPanel::IsInteractable() const {
@@ -88,17 +87,13 @@ void MainPanel::AwaitFeature(int type) {
     auto progress = ui->downLoadPanel();
     if (!progress) return;
     progress->type = type;
-    progress->DOWNLOAD_PANEL_ACTIVE(true);
+    // The panel adds the no-network notice itself when offline.
+    progress->ShowPanel();
     auto* loader = LoadAssetBundle::GetInstance();
     const bool downloading = type == 2   ? loader->IsAlbumDownloading()
                              : type == 4 ? loader->IsJigsawDownloading()
                                          : loader->isUpdateFF;
     if (!downloading) loader->StartRoutine(configs::CheckFileConfig());
-    if (eng::Application::InternetReachability() == eng::NetworkReachability::NotReachable)
-        if (auto notice = ui->noAdsPanel()) {
-            notice->tipsType = TipsType::NoNetToDown;
-            notice->NOADS_PANEL_ACTIVE(true);
-        }
 }
 
 }  // namespace game

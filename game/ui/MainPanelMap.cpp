@@ -1,5 +1,6 @@
 // The map hub's player head: where it stands when the map scene starts, and
 // its button that scrolls the world back to the last chosen level.
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/animation/InterfaceCtrl.h"
@@ -7,6 +8,8 @@
 #include "game/ui/MyUIManager.h"
 #include "game/animation/ObjAnimCtrl.h"
 #include "game/core/data/LevelDate.h"
+#include "game/farm/Basket.h"
+#include "game/farm/CropMasterCtrl.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/map/Level.h"
 #include "game/ui/MainPanel.h"
@@ -28,7 +31,10 @@ void MainPanel::SetHeadPos() {
             ObjAnimCtrl::HeadSpot(headT, levelObjs2->GetTransform()->TransformPoint({item.x, item.y, 0})));
         SetHeadDirection(last, true);
     } else {
-        // Off the shown map the head waits beyond the world's end on the side of its level.
+        // Off the shown map the head stops bobbing and waits beyond the world's end on the side of its level.
+        ObjAnimCtrl* anim = ObjAnimCtrl::GetInstance();
+        anim->PlayerHeadStatic.Kill();
+        anim->playerHeadStay.Kill();
         const float x = last < levels->lowIndex ? -w / 2 - 1500 : w / 2 + 1500;
         headT->SetLocalPosition({x, headT->LocalPosition().y, 0});
     }
@@ -40,10 +46,12 @@ void MainPanel::SceneStart() {
     if (sceneStarted) return;
     sceneStarted = true;
     // Only the map scene builds a map: it has a world to build it in.
-    if (!InterfaceCtrl::GetInstance()->world) return;
-    Date* date = Date::GetInstance();
-    MyUIManager::GetInstance()->ChangeMapHandle(date->mapNum, true);
-    index = LevelDate::GetInstance()->lastLevel;
+    if (InterfaceCtrl::GetInstance()->world) {
+        Date* date = Date::GetInstance();
+        MyUIManager::GetInstance()->ChangeMapHandle(date->mapNum, true);
+        index = LevelDate::GetInstance()->lastLevel;
+    }
+    if (hudBuilt) SceneStartFeatures();
 }
 
 void MainPanel::InvokeShowMainPanel() { Invoke("ShowMainPanelTrue", 3.f); }
@@ -61,9 +69,22 @@ void MainPanel::ShowMainPanelTrue() {
         },
         1.f, 1.f, "alpha")
         .SetId("MapUiFade");
-    MainPanelInteractable(true);
+    const EndLevelOperation op = LevelManager::getinstance()->endLevelOperation;
+    if (op == EndLevelOperation::None || op == EndLevelOperation::ToMap) MainPanelInteractable(true);
+    isActiving = true;
 }
 
-void MainPanel::NextMapBtnClick() { MyUIManager::GetInstance()->ChangeMap(Date::GetInstance()->mapNum + 1); }
+void MainPanel::NextMapBtnClick() {
+    // A finished basket still waiting for its pick game takes the tap first.
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    Basket* basket = CropMasterCtrl::currentBasket.Get();
+    if (marks.Count() >= 6 && marks[5] >= 0 && basket && basket->GetGameObject()->ActiveInHierarchy() &&
+        !basket->isPicking && basket->endLevelIndex >= 0 && basket->endLevelIndex < marks.Count() &&
+        marks[basket->endLevelIndex] >= 0) {
+        eng::Log::Info("MainPanel: PickPricePanel opens");
+        return;
+    }
+    MyUIManager::GetInstance()->ChangeMap(Date::GetInstance()->mapNum + 1);
+}
 
 }  // namespace game

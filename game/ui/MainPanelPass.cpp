@@ -74,8 +74,4 @@ void MainPanel::MissionAwardCount(int count) {
     MissionAwardCountText->GetGameObject()->SetActive(count > 0);
 }
 
-void MainPanel::PassBtnClick() {
-    if (PassPanel* pass = PassPanel::Get()) pass->PASS_PANEL_ACTIVE(true, false);
-}
-
 }  // namespace game

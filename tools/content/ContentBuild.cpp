@@ -482,7 +482,8 @@ struct Builder {
                 if (!s) Error(std::string("sprites/atlasmainPanelUI.json lacks the level button ") + needed);
                 else if (s->w != 110 || s->h != 110) Error(std::string("sprites/atlasmainPanelUI.json: ") + needed + " is not 110 x 110");
             }
-            for (const char* needed : {"地图页-星星", "地图页-存钱罐", "地图页-花", "地图页-头像", "GOLD", "FREE"})
+            for (const char* needed : {"地图页-星星", "地图页-存钱罐", "地图页-花", "地图页-头像", "GOLD", "FREE", "hub_harvest",
+                                       "hub_harvestUpgrade", "hub_pass", "hub_lock", "hub_offer1", "hub_offer2"})
                 if (!find(needed)) Error(std::string("sprites/atlasmainPanelUI.json lacks ") + needed);
         }
         // The pass atlas must list every reward picture, bonus icon, frame and mission badge the pass names.
@@ -783,6 +784,11 @@ struct Builder {
         std::vector<KeyEntry> keys;
         std::vector<std::string> dataSources;
         if (Load("localization/keys.json", keysText) && !ParseKeys(keysText, keys, dataSources, error)) Error(error);
+        // The map hub's captions and its locked-feature notice must be listed.
+        if (!keys.empty())
+            for (const char* needed : {"等待关卡开放", "MARKET", "OPEN", "COLLECT", "NOW", "DOWNTOWN", "GROCERY"})
+                if (std::none_of(keys.begin(), keys.end(), [&](const KeyEntry& k) { return k.key == needed; }))
+                    Error(std::string("localization/keys.json lacks the map hub's key ") + needed);
         if (Load("localization/English.json", englishText)) {
             std::vector<std::string> lerrors;
             std::string dict = EnglishDictionary(keys, englishText, crops, lerrors, album.keys);

@@ -10,6 +10,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/animation/InterfaceCtrl.h"
+#include "game/animation/ObjAnimCtrl.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/map/Level.h"
 #include "game/play/map/MapArt.h"
@@ -244,6 +245,8 @@ void Build(MainPanel& hub, LevelManager& levels) {
     scroll->onValueChanged.Add([owner, tileOwner](eng::Vector2) {
         if (owner) owner->InitDistributionLevel();
         if (tileOwner) tileOwner->UpdateMapsPos(true);
+        // The head's edge guide follows a drag as it follows the scroll tweens.
+        ObjAnimCtrl::GetInstance()->PlayerHeadGuideAnim();
     });
 }
 

@@ -223,7 +223,7 @@ TEST_F(BasketPanelScene, ACohortPlayerGetsTheOfferAtTheFirstPickThenTheGame) {
     EXPECT_TRUE(offer->isActiving);
     EXPECT_EQ(offer->from, 0);
     EXPECT_TRUE(game::DataFile::Load<bool>("showCollectUpgrade"));
-    EXPECT_TRUE(ui->mainPanel->collectUpgradeSaleBtnShown);
+    EXPECT_TRUE(!ui->mainPanel->collectUpgradeSaleBtn || ui->mainPanel->collectUpgradeSaleBtn->ActiveSelf());
     EXPECT_FALSE(ui->IsExist<game::CollectPanel>() && Pick()->isActiving);
     world.RunFor(0.5);
     offer->CloseClick();

@@ -325,6 +325,7 @@ TEST_F(PickGame, AfterClosingTheGameGoesOnAtOnceOrThroughTheQueue) {
     // The basket is now crop 2's (levels 15 to 30): with an empty queue level 15 is entered at once.
     EXPECT_EQ(Basket()->cropIndex, 2);
     EXPECT_EQ(levels->currentLevel, 15);
+    world.RunFor(1.1);  // the head's hop to the level ends
 
     game::MyGameManager::GetInstance()->gameState = game::GameState::Selecting;
     levels->currentLevel = 3;

@@ -69,7 +69,7 @@ TEST(TimerPlusToken, AHopOntoItsLevelMakesTheHarvestDueAndOpensTheButton) {
     eng::Ref<eng::GameObject> token = button->prop;
 
     world.Tap(button->GetGameObject()->Path());
-    world.RunFor(0.6);  // the hop has ended, the token flies
+    world.RunFor(1.1);  // the hop has ended, the token flies
     auto* crops = game::CropManager::GetInstance();
     EXPECT_EQ(game::MyGameManager::GetInstance()->gameState, GameState::TimerPlus);
     EXPECT_FALSE(crops->timeToHarvest);
