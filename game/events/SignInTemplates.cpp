@@ -22,6 +22,8 @@
 namespace game::SignInTemplates {
 
 namespace {
+using templateparts::Label;
+using templateparts::Plain;
 using templateparts::Box;
 using templateparts::kFrame;
 using templateparts::kGreen;
@@ -39,25 +41,6 @@ using eng::Vector2;
 const Color kBlue{0.20f, 0.50f, 0.85f, 1};
 const Color kGlow{1.0f, 0.92f, 0.45f, 0.8f};
 
-Ref<eng::Text> Plain(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, const std::string& text,
-                     float fontSize, Color color) {
-    auto t = Rect(name, parent, at, size)->AddComponent<eng::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = eng::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
-}
-
-Ref<eng::Text> Label(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, const std::string& key,
-                     float fontSize, Color color) {
-    auto t = Plain(name, parent, at, size, "", fontSize, color);
-    auto localized = t->GetGameObject()->AddComponent<LocalizationText>();
-    localized->text = t;
-    localized->key = key;
-    return t;
-}
 
 // A blue tab the selected and not selected colours tint.
 eng::SpritePtr TabSprite() {

@@ -30,6 +30,8 @@ using eng::GameObject;
 using eng::Ref;
 using eng::Vector2;
 using templateparts::Box;
+using templateparts::ClickButton;
+using templateparts::PlainText;
 using templateparts::Card;
 using templateparts::kGreen;
 using templateparts::kInk;
@@ -40,29 +42,7 @@ const Color kWhite{1, 1, 1, 1};
 const Color kBlue{0.3f, 0.6f, 0.92f, 1};
 const Color kGold{0.98f, 0.78f, 0.2f, 1};
 
-Ref<eng::Text> Text(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize, Color color,
-                    const std::string& text = "") {
-    auto go = Rect(name, parent, at, size);
-    auto label = go->AddComponent<eng::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = eng::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
 
-template <class P, class F>
-Ref<GameObject> Button(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color,
-                       const Ref<P>& panel, F click) {
-    auto image = Box(name, parent, at, size, color);
-    image->raycastTarget = true;
-    Ref<P> self = panel;
-    image->GetGameObject()->AddComponent<eng::Button>()->onClick.Add([self, click] {
-        if (P* p = self.Get()) click(*p);
-    });
-    return image->GetGameObject();
-}
 
 // A store button for a capacity offer: offline it shows the network notice and starts nothing.
 Ref<GameObject> StoreButton(const std::string& name, eng::ParentArg parent, Vector2 at, const std::string& product,
@@ -87,31 +67,31 @@ Ref<GameObject> BuildBarn(eng::BuildContext& ctx) {
     Ref<BarnPanel> self = panel;
     panel->barnPanel = root->GetComponent<eng::PanelAnimation>();
     auto card = Card(root, {1100, 760});
-    auto title = Text("title", card, {0, 300}, {900, 90}, 64, kInk);
+    auto title = PlainText("title", card, {0, 300}, {900, 90}, 64, kInk);
     auto localized = title->GetGameObject()->AddComponent<LocalizationText>();
     localized->text = title;
     localized->key = "BARN";
     panel->coinImage = Box("coinImage", card, {-200, 150}, {110, 110}, kGold)->GetGameObject();
-    panel->coinText = Text("coinText", card, {60, 150}, {460, 110}, 80, kInk);
-    panel->text3 = Text("text3", card, {0, 30}, {900, 70}, 44, kInk);
-    panel->text_capacity = Text("text_capacity", card, {0, -50}, {900, 70}, 44, kInk);
-    panel->btn_collect = Button("btn_collect", card, {-135, -250}, {300, 110}, kWhite, self, [](BarnPanel& p) { p.GetCoin(); });
-    auto collect = Text("label", panel->btn_collect, {}, {300, 110}, 48, kWhite);
+    panel->coinText = PlainText("coinText", card, {60, 150}, {460, 110}, 80, kInk);
+    panel->text3 = PlainText("text3", card, {0, 30}, {900, 70}, 44, kInk);
+    panel->text_capacity = PlainText("text_capacity", card, {0, -50}, {900, 70}, 44, kInk);
+    panel->btn_collect = ClickButton("btn_collect", card, {-135, -250}, {300, 110}, kWhite, self, [](BarnPanel& p) { p.GetCoin(); });
+    auto collect = PlainText("label", panel->btn_collect, {}, {300, 110}, 48, kWhite);
     auto collectKey = collect->GetGameObject()->AddComponent<LocalizationText>();
     collectKey->text = collect;
     collectKey->key = "COLLECT";
-    panel->btn_collect_AD = Button("btn_collect_AD", card, {-80, -250}, {260, 110}, kBlue, self, [](BarnPanel& p) { p.AdBtnClick(); });
+    panel->btn_collect_AD = ClickButton("btn_collect_AD", card, {-80, -250}, {260, 110}, kBlue, self, [](BarnPanel& p) { p.AdBtnClick(); });
     panel->img_mul = Box("img_mul", panel->btn_collect_AD, {60, 0}, {60, 60}, kWhite);
-    Text("x", panel->btn_collect_AD, {-40, 0}, {60, 60}, 48, kWhite, "×");
+    PlainText("x", panel->btn_collect_AD, {-40, 0}, {60, 60}, 48, kWhite, "×");
     panel->btn_collect_AD->SetActive(false);
     // The barn's own buy button shows the network notice through its own handler.
     panel->buyBtn = StoreButton("buyBtn", card, {260, -250}, "barn3more", false);
     panel->buyBtn->GetComponent<eng::Button>()->onClick.Add([self] {
         if (self) self->NoNet();
     });
-    panel->buy3BtnText = Text("buy3BtnText", panel->buyBtn, {}, {300, 110}, 40, kWhite);
-    panel->closeBtn = Button("closeBtn", card, {520, 350}, {90, 90}, templateparts::kRed, self, [](BarnPanel& p) { p.CloseBtnClick(); });
-    Text("label", panel->closeBtn, {}, {90, 90}, 56, kWhite, "X");
+    panel->buy3BtnText = PlainText("buy3BtnText", panel->buyBtn, {}, {300, 110}, 40, kWhite);
+    panel->closeBtn = ClickButton("closeBtn", card, {520, 350}, {90, 90}, templateparts::kRed, self, [](BarnPanel& p) { p.CloseBtnClick(); });
+    PlainText("label", panel->closeBtn, {}, {90, 90}, 56, kWhite, "X");
     return root;
 }
 
@@ -121,24 +101,24 @@ Ref<GameObject> BuildBarnUpgrade(eng::BuildContext& ctx) {
     Ref<BarnUpgradePanel> self = panel;
     panel->barnPanel = root->GetComponent<eng::PanelAnimation>();
     auto card = Card(root, {1100, 760});
-    panel->missText = Text("missText", card, {0, 280}, {900, 80}, 56, kInk, "OH NO!");
-    panel->text1 = Text("text1", card, {0, 150}, {950, 140}, 44, kInk);
+    panel->missText = PlainText("missText", card, {0, 280}, {900, 80}, 56, kInk, "OH NO!");
+    panel->text1 = PlainText("text1", card, {0, 150}, {950, 140}, 44, kInk);
     panel->coinImage = Box("coinImage", card, {-180, 0}, {110, 110}, kGold)->GetGameObject();
-    panel->coinText = Text("coinText", card, {60, 0}, {460, 110}, 80, kInk);
+    panel->coinText = PlainText("coinText", card, {60, 0}, {460, 110}, 80, kInk);
     panel->buy3Btn = StoreButton("buy3Btn", card, {-270, -250}, "barn3more");
-    panel->buy3BtnText = Text("buy3BtnText", panel->buy3Btn, {}, {300, 110}, 40, kWhite);
+    panel->buy3BtnText = PlainText("buy3BtnText", panel->buy3Btn, {}, {300, 110}, 40, kWhite);
     panel->buy6Btn = StoreButton("buy6Btn", card, {270, -250}, "barn6more");
-    panel->buy6BtnText = Text("buy6BtnText", panel->buy6Btn, {}, {300, 110}, 40, kWhite);
-    panel->collectBtn = Button("collectBtn", card, {0, -250}, {300, 110}, kGreen, self,
+    panel->buy6BtnText = PlainText("buy6BtnText", panel->buy6Btn, {}, {300, 110}, 40, kWhite);
+    panel->collectBtn = ClickButton("collectBtn", card, {0, -250}, {300, 110}, kGreen, self,
                                [](BarnUpgradePanel& p) { p.CollectBtnClick(); });
-    auto collect = Text("label", panel->collectBtn, {}, {300, 110}, 48, kWhite);
+    auto collect = PlainText("label", panel->collectBtn, {}, {300, 110}, 48, kWhite);
     auto collectKey = collect->GetGameObject()->AddComponent<LocalizationText>();
     collectKey->text = collect;
     collectKey->key = "COLLECT";
     panel->collectBtn->SetActive(false);
-    panel->closeBtn = Button("closeBtn", card, {520, 350}, {90, 90}, templateparts::kRed, self,
+    panel->closeBtn = ClickButton("closeBtn", card, {520, 350}, {90, 90}, templateparts::kRed, self,
                              [](BarnUpgradePanel& p) { p.CloseBtnClick(); });
-    Text("label", panel->closeBtn, {}, {90, 90}, 56, kWhite, "X");
+    PlainText("label", panel->closeBtn, {}, {90, 90}, 56, kWhite, "X");
     return root;
 }
 
@@ -153,7 +133,7 @@ void BuildHubLabel(MainPanel& hub) {
     Box("bg", group, {}, {200, 70}, {0.55f, 0.36f, 0.2f, 1});
     hub.barnBtnTextObj = group;
     PlayerInfo* player = PlayerInfo::GetInstance();
-    hub.text_barn_capacity = Text("text_barn_capacity", group, {}, {200, 70}, 44, kWhite,
+    hub.text_barn_capacity = PlainText("text_barn_capacity", group, {}, {200, 70}, 44, kWhite,
                                   std::to_string(player->Barn_Btock_Bount()) + "/" + std::to_string(player->Barn_Capacity()));
     const auto& marks = LevelDate::GetInstance()->levelStarMark;
     group->SetActive(player->BarnTest() > 0 && marks.Count() > 85 && marks[85] >= 0);

@@ -28,6 +28,9 @@ using eng::Color;
 using eng::GameObject;
 using eng::Ref;
 using eng::Vector2;
+using templateparts::PlainText;
+using templateparts::Localized;
+using templateparts::KeyButton;
 using templateparts::Bind;
 using templateparts::Box;
 using templateparts::Card;
@@ -47,33 +50,6 @@ const char* const kGrades[] = {"wooden", "steel", "golden", "ruby", "mega"};
 eng::SpritePtr BasketSprite(const std::string& name) {
     eng::SpriteAtlas* atlas = BasketArt::Atlas();
     return atlas ? atlas->GetSprite(name) : eng::SpritePtr();
-}
-
-Ref<eng::Text> PlainText(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
-                         Color color) {
-    auto text = Rect(name, parent, at, size)->AddComponent<eng::Text>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = eng::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
-}
-
-Ref<LocalizationText> Localized(const Ref<eng::Text>& text, const std::string& key) {
-    auto localized = text->GetGameObject()->AddComponent<LocalizationText>();
-    localized->text = text;
-    localized->key = key;
-    return localized;
-}
-
-Ref<eng::Button> KeyButton(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color,
-                           const std::string& key, const std::string& handler) {
-    auto image = Box(name, parent, at, size, color);
-    auto button = image->GetGameObject()->AddComponent<eng::Button>();
-    button->targetGraphic = image;
-    Localized(PlainText("Text", image->GetGameObject(), {}, size, 40, Color::White()), key);
-    if (!handler.empty()) Bind(image->GetGameObject(), handler);
-    return button;
 }
 
 // A round mark button (close, info) with a plain sign.

@@ -24,16 +24,6 @@ Ref<eng::Image> Picture(const std::string& name, eng::ParentArg parent, Vector2 
     return image;
 }
 
-Ref<eng::Text> PlainText(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
-                         Color color) {
-    auto text = Rect(name, parent, at, size)->AddComponent<eng::Text>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = eng::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    return text;
-}
-
 // The row heights of the pyramid, bottom row (grade 5) first.
 constexpr float kRowY[] = {-330, -160, 10, 180, 350};
 

@@ -31,6 +31,8 @@ using eng::GameObject;
 using eng::Ref;
 using eng::Vector2;
 using templateparts::Box;
+using templateparts::ClickButton;
+using templateparts::PlainText;
 using templateparts::Card;
 using templateparts::kGreen;
 using templateparts::kInk;
@@ -41,43 +43,20 @@ const Color kWhite{1, 1, 1, 1};
 const Color kGold{0.98f, 0.78f, 0.2f, 1};
 const Color kBlue{0.3f, 0.6f, 0.92f, 1};
 
-Ref<eng::Text> Text(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize, Color color,
-                    const std::string& text = "") {
-    auto go = Rect(name, parent, at, size);
-    auto label = go->AddComponent<eng::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->alignment = eng::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
-}
 
 Ref<LocalizationText> Localized(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size,
                                 const std::string& key, float fontSize, Color color) {
-    auto text = Text(name, parent, at, size, fontSize, color);
+    auto text = PlainText(name, parent, at, size, fontSize, color);
     auto localized = text->GetGameObject()->AddComponent<LocalizationText>();
     localized->text = text;
     localized->key = key;
     return localized;
 }
 
-// A coloured button; the click runs `click` while the panel lives.
-template <class P, class F>
-Ref<GameObject> Button(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color,
-                       const Ref<P>& panel, F click) {
-    auto image = Box(name, parent, at, size, color);
-    image->raycastTarget = true;
-    Ref<P> self = panel;
-    image->GetGameObject()->AddComponent<eng::Button>()->onClick.Add([self, click] {
-        if (P* p = self.Get()) click(*p);
-    });
-    return image->GetGameObject();
-}
 
 Ref<GameObject> CloseButton(eng::ParentArg parent, Vector2 at) {
     auto go = Box("closeBtn", parent, at, {90, 90}, templateparts::kRed)->GetGameObject();
-    Text("label", go, {}, {90, 90}, 56, kWhite, "X");
+    PlainText("label", go, {}, {90, 90}, 56, kWhite, "X");
     go->AddComponent<eng::Button>();
     return go;
 }
@@ -89,13 +68,13 @@ Ref<GameObject> BuildHarvest1(eng::BuildContext& ctx) {
     auto card = Card(root, {900, 700});
     Localized("title", card, {0, 260}, {820, 90}, "NEW CROP", 60, kInk);
     panel->crop = Box("crop", card, {0, 40}, {200, 200}, kWhite);
-    panel->cropNameText = Text("cropNameText", card, {0, -130}, {820, 80}, 52, kInk);
+    panel->cropNameText = PlainText("cropNameText", card, {0, -130}, {820, 80}, 52, kInk);
     panel->closeBtn = CloseButton(card, {420, 320});
     Ref<Harvest1Panel> self = panel;
     panel->closeBtn->GetComponent<eng::Button>()->onClick.Add([self] {
         if (self) self->CloseBtnClick();
     });
-    auto ok = Button("okBtn", card, {0, -260}, {360, 110}, kGreen, self, [](Harvest1Panel& p) { p.CloseBtnClick(); });
+    auto ok = ClickButton("okBtn", card, {0, -260}, {360, 110}, kGreen, self, [](Harvest1Panel& p) { p.CloseBtnClick(); });
     Localized("label", ok, {}, {360, 110}, "OK", 48, kWhite);
     return root;
 }
@@ -124,7 +103,7 @@ Ref<GameObject> BuildHarvest2(eng::BuildContext& ctx) {
     panel->infoRt = Ref<eng::RectTransform>(templateparts::RectOf(info->GetGameObject()));
     panel->infoSp = {};
     panel->btn_wenhao = info->GetGameObject();
-    Text("q", info->GetGameObject(), {}, {80, 80}, 56, kWhite, "?");
+    PlainText("q", info->GetGameObject(), {}, {80, 80}, 56, kWhite, "?");
     info->raycastTarget = true;
     info->GetGameObject()->AddComponent<eng::Button>()->onClick.Add([self] {
         if (self) self->Btn_wenhaoClick();
@@ -140,8 +119,8 @@ Ref<GameObject> BuildHarvest2(eng::BuildContext& ctx) {
 
     panel->text_contentGo = Localized("text_content", body, {0, 250}, {1000, 70}, "Your crops are ready!", 44, kInk)
                                 ->GetGameObject();
-    panel->text_harvestMoney = Text("text_harvestMoney", body, {0, 150}, {700, 110}, 96, kInk, "2,000");
-    panel->text_harvestAdd = Text("text_harvestAdd", body, {0, 70}, {700, 70}, 60, kGreen);
+    panel->text_harvestMoney = PlainText("text_harvestMoney", body, {0, 150}, {700, 110}, 96, kInk, "2,000");
+    panel->text_harvestAdd = PlainText("text_harvestAdd", body, {0, 70}, {700, 70}, 60, kGreen);
     panel->text_harvestAdd->GetGameObject()->SetActive(false);
 
     // The icon slots: two rows of five, and an eleventh in the middle.
@@ -156,12 +135,12 @@ Ref<GameObject> BuildHarvest2(eng::BuildContext& ctx) {
     panel->greenLightIm = Box("greenLight", body, {0, -330}, {900, 160}, {0.6f, 1, 0.5f, 0.6f});
     panel->img_tipsPos = Box("img_tipsPos", body, {-560, 150}, {90, 110}, kGold);
 
-    panel->btn_collect = Button("btn_collect", body, {0, -330}, {420, 130}, kGreen, self,
+    panel->btn_collect = ClickButton("btn_collect", body, {0, -330}, {420, 130}, kGreen, self,
                                 [](Harvest2Panel& p) { p.CollectBtnClick(); });
     Localized("label", panel->btn_collect, {}, {420, 130}, "COLLECT", 54, kWhite);
-    panel->btn_collectAD = Button("btn_collectAD", body, {335, -330}, {420, 130}, kBlue, self,
+    panel->btn_collectAD = ClickButton("btn_collectAD", body, {335, -330}, {420, 130}, kBlue, self,
                                   [](Harvest2Panel& p) { p.CollectADBtnClick(); });
-    panel->text_btn_collectAD = Text("label", panel->btn_collectAD, {}, {420, 130}, 54, kWhite, "COLLECT +");
+    panel->text_btn_collectAD = PlainText("label", panel->btn_collectAD, {}, {420, 130}, 54, kWhite, "COLLECT +");
     panel->btn_collectAD->SetActive(false);
 
     // The shine over the amount.
@@ -214,7 +193,7 @@ void BuildHubButton(MainPanel& hub, CropManager& crops) {
         button->SetActive(false);
     }
     GameObject* button = hub.harvestBtn.Get();
-    if (!hub.harvestTimeText) hub.harvestTimeText = Text("harvestTime", button, {0, -80}, {220, 60}, 44, kWhite, "59:59");
+    if (!hub.harvestTimeText) hub.harvestTimeText = PlainText("harvestTime", button, {0, -80}, {220, 60}, 44, kWhite, "59:59");
     if (!hub.harvestLightLoop) {
         hub.harvestLightLoop = Box("harvestLightLoop", button, {80, 80}, {120, 120}, {1, 1, 0.7f, 0});
     }
@@ -258,8 +237,8 @@ void BuildHubButton(MainPanel& hub, CropManager& crops) {
         auto line = Rect("preHarvestMoneyText", hub.harvestField, {}, {420, 60});
         line->AddComponent<eng::CanvasGroup>();
         auto text = line->AddComponent<HarvestMoneyText>();
-        text->harvestName = Text("harvestName", line, {-105, 0}, {200, 60}, 40, kWhite);
-        text->money = Text("money", line, {105, 0}, {200, 60}, 40, kGold);
+        text->harvestName = PlainText("harvestName", line, {-105, 0}, {200, 60}, 40, kWhite);
+        text->money = PlainText("money", line, {105, 0}, {200, 60}, 40, kGold);
         line->SetActive(false);
         hub.preHarvestMoneyText = line;
     }

@@ -34,6 +34,8 @@
 namespace game::ShopTemplates {
 
 namespace {
+using templateparts::Label;
+using templateparts::Plain;
 using templateparts::Root;
 using templateparts::kPopupOrder;
 using templateparts::kPaper;
@@ -55,25 +57,6 @@ using eng::Vector2;
 
 const Color kGold{1.0f, 0.82f, 0.20f, 1};
 
-Ref<eng::Text> Plain(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, const std::string& text,
-                     float fontSize, Color color) {
-    auto t = Rect(name, parent, at, size)->AddComponent<eng::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = eng::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
-}
-
-Ref<eng::Text> Label(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, const std::string& key,
-                     float fontSize, Color color) {
-    auto t = Plain(name, parent, at, size, "", fontSize, color);
-    auto localized = t->GetGameObject()->AddComponent<LocalizationText>();
-    localized->text = t;
-    localized->key = key;
-    return t;
-}
 
 Ref<eng::Button> ButtonOf(const Ref<eng::Image>& image) {
     auto button = image->GetGameObject()->AddComponent<eng::Button>();

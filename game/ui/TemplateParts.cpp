@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "game/core/localization/LocalizationText.h"
 #include "game/ui/MyUIBase.h"
 
 namespace game::templateparts {
@@ -58,6 +59,46 @@ Ref<GameObject> Root(eng::BuildContext& ctx, const std::string& name, int order,
 Ref<GameObject> Card(const Ref<GameObject>& root, Vector2 size) {
     Box("frame", root, {}, size + Vector2{16, 16}, kFrame);
     return Box("bg", root, {}, size, kPaper)->GetGameObject();
+}
+
+Ref<eng::Text> PlainText(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
+                         Color color, const std::string& label) {
+    auto text = Rect(name, parent, at, size)->AddComponent<eng::Text>();
+    text->text = label;
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    return text;
+}
+
+Ref<LocalizationText> Localized(const Ref<eng::Text>& text, const std::string& key) {
+    auto localized = text->GetGameObject()->AddComponent<LocalizationText>();
+    localized->text = text;
+    localized->key = key;
+    return localized;
+}
+
+Ref<eng::Button> KeyButton(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color,
+                           const std::string& key, const std::string& handler) {
+    auto image = Box(name, parent, at, size, color);
+    auto button = image->GetGameObject()->AddComponent<eng::Button>();
+    button->targetGraphic = image;
+    Localized(PlainText("Text", image->GetGameObject(), {}, size, 40, Color::White()), key);
+    if (!handler.empty()) Bind(image->GetGameObject(), handler);
+    return button;
+}
+
+Ref<eng::Text> Plain(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, const std::string& text,
+                     float fontSize, Color color) {
+    return PlainText(name, parent, at, size, fontSize, color, text);
+}
+
+Ref<eng::Text> Label(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, const std::string& key,
+                     float fontSize, Color color) {
+    auto t = PlainText(name, parent, at, size, fontSize, color);
+    Localized(t, key);
+    return t;
 }
 
 }  // namespace game::templateparts

@@ -9,6 +9,12 @@
 #include "engine/ui/PanelAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+class LocalizationText;
+}
 
 namespace game::templateparts {
 
@@ -37,5 +43,30 @@ eng::Ref<eng::GameObject> Root(eng::BuildContext& ctx, const std::string& name, 
                                eng::PanelAnimation::Style style = eng::PanelAnimation::Style::ScalePop);
 // A paper card in the middle of the root, with a frame.
 eng::Ref<eng::GameObject> Card(const eng::Ref<eng::GameObject>& root, eng::Vector2 size);
+// A centred text that takes no taps.
+eng::Ref<eng::Text> PlainText(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
+                              float fontSize, eng::Color color, const std::string& text = "");
+// The same with the text first: a plain text, and one under the localization of `key`.
+eng::Ref<eng::Text> Plain(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
+                          const std::string& text, float fontSize, eng::Color color);
+eng::Ref<eng::Text> Label(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
+                          const std::string& key, float fontSize, eng::Color color);
+// Puts the text under the localization of `key`.
+eng::Ref<LocalizationText> Localized(const eng::Ref<eng::Text>& text, const std::string& key);
+// A coloured button with a localized caption; a named handler is bound to its click.
+eng::Ref<eng::Button> KeyButton(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
+                                eng::Color color, const std::string& key, const std::string& handler);
+// A coloured button whose click runs `click` on the panel while the panel lives.
+template <class P, class F>
+eng::Ref<eng::GameObject> ClickButton(const std::string& name, eng::ParentArg parent, eng::Vector2 at,
+                                      eng::Vector2 size, eng::Color color, const eng::Ref<P>& panel, F click) {
+    auto image = Box(name, parent, at, size, color);
+    image->raycastTarget = true;
+    eng::Ref<P> self = panel;
+    image->GetGameObject()->template AddComponent<eng::Button>()->onClick.Add([self, click] {
+        if (P* p = self.Get()) click(*p);
+    });
+    return image->GetGameObject();
+}
 
 }  // namespace game::templateparts
