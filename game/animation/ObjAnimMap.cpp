@@ -9,6 +9,7 @@
 #include "game/core/data/Date.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/events/PiggyBank.h"
+#include "game/events/PiggyBankOpenPanel.h"
 #include "game/services/ANAManager.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/animation/ObjAnimCtrl.h"
@@ -154,7 +155,7 @@ void ObjAnimCtrl::PlayerHeadArrived() {
     if (chosen && PiggyBank::level > 0 && chosen->levelId == PiggyBank::level) {
         PiggyBank::Open();
         chosen->RefreshLevelInfo();
-        eng::Log::Info("ObjAnimCtrl: the piggy-bank-opened popup opens");
+        if (auto popup = MyUIManager::GetInstance()->GetPanel<PiggyBankOpenPanel>()) popup->PANEL_ACTIVE_Show();
         flow->TurnGameState(GameState::PiggyBankOpen);
         return;
     }

@@ -13,10 +13,12 @@
 #include "game/core/events/EventManager.h"
 #include "game/events/MissionManager.h"
 #include "game/events/PassPanel.h"
+#include "game/events/PassTipsPanel.h"
 #include "game/events/PiggyBank.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/events/RubyRush.h"
 #include "game/farm/BarnPanel.h"
+#include "game/farm/CollectUpgradePanel.h"
 #include "game/farm/CropManager.h"
 #include "game/farm/Harvest2Panel.h"
 #include "game/play/board/Model.h"
@@ -238,10 +240,10 @@ void MainPanel::PassBtnClick() {
     if (!missions->isRefreshAll) {
         pass->PASS_PANEL_ACTIVE(true, false);
     } else if (pass->grade > 0) {
-        OpenNotMade("the pass's season end");
+        pass->ShowSeasonEndPanel();
     } else {
         missions->isRefreshAll = false;
-        OpenNotMade("the pass's new-season guide");
+        if (auto guide = MyUIManager::GetInstance()->GetPanel<PassTipsPanel>()) guide->ShowNewSeasonGuide();
     }
 }
 
@@ -277,6 +279,8 @@ void MainPanel::PiggyBankBtnClick() {
     if (auto bank = MyUIManager::GetInstance()->GetPanel<PiggyBankPanel>()) bank->PANEL_ACTIVE_Show();
 }
 
-void MainPanel::CollectUpgradeSaleBtnClick() { OpenNotMade("CollectUpgradePanel from 2"); }
+void MainPanel::CollectUpgradeSaleBtnClick() {
+    if (auto offer = MyUIManager::GetInstance()->GetPanel<CollectUpgradePanel>()) offer->PANEL_ACTIVE_Show(2);
+}
 
 }  // namespace game

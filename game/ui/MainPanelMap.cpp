@@ -10,6 +10,7 @@
 #include "game/core/data/LevelDate.h"
 #include "game/farm/Basket.h"
 #include "game/farm/CropMasterCtrl.h"
+#include "game/farm/PickPricePanel.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/map/Level.h"
 #include "game/ui/MainPanel.h"
@@ -81,7 +82,7 @@ void MainPanel::NextMapBtnClick() {
     if (marks.Count() >= 6 && marks[5] >= 0 && basket && basket->GetGameObject()->ActiveInHierarchy() &&
         !basket->isPicking && basket->endLevelIndex >= 0 && basket->endLevelIndex < marks.Count() &&
         marks[basket->endLevelIndex] >= 0) {
-        eng::Log::Info("MainPanel: PickPricePanel opens");
+        if (auto prompt = MyUIManager::GetInstance()->GetPanel<PickPricePanel>()) prompt->ShowPickPricePanel();
         return;
     }
     MyUIManager::GetInstance()->ChangeMap(Date::GetInstance()->mapNum + 1);
