@@ -42,7 +42,6 @@ namespace game {
 
 namespace {
 
-constexpr float kWorldUnit = CollectPanel::kWorldUnit;
 
 enum CropMasterSound { kBiggest = 0, kNormal = 1, kShowCropAward = 2, kCollectCrop = 3, kCollectBtnClick = 4 };
 
