@@ -54,7 +54,7 @@ eng::Routine OpenAnim(eng::Ref<PlayPanel> panel) {
 eng::Routine MapHubHidden(eng::Ref<PlayPanel> panel) {
     co_await eng::Seconds(1);
     auto ui = MyUIManager::GetInstance();
-    if (panel && panel->isActiving && ui->mainPanel) ui->mainPanel->isActiving = false;
+    if (panel && panel->isActiving && ui->mainPanel) ui->mainPanel->HideMainPanelAlpha();
 }
 
 void Show(const eng::Ref<eng::GameObject>& go, bool on) {
@@ -147,7 +147,8 @@ void PlayPanel::PLAY_PANEL_ACTIVE(bool b) {
     // 5. The map hub comes back.
     if (ui->mainPanel) {
         ShowMapView(ui->mainPanel.Get(), true);
-        ui->mainPanel->isActiving = true;
+        ui->mainPanel->ShowMainPanelAlpha();
+        ui->mainPanel->UIBtnActive(true);
         ui->mainPanel->MainPanelInteractable(true);
     }
     if (isWildTipsing) HideWildTips();
