@@ -14,6 +14,7 @@
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
 #include "game/core/Ctrl.h"
+#include "game/events/RubyRush.h"
 #include "game/farm/FFLevel.h"
 #include "game/farm/FertileFieldCtrl.h"
 #include "game/play/board/Model.h"
@@ -243,10 +244,11 @@ void EntrancePanel::ENTRANCE_PANEL_ACTIVE(bool b) {
     TipsPanel::GetInstance()->CheckMainPanelTipsOn();
     // 6. The ad offer.
     ChooseOffer();
-    // 7. and 8. The stamp pack and the gem-tournament badge have no feature in this build.
+    // 7. The stamp pack has no feature in this build.
     m_IsPackLevel = false;
     Show(stampPackBtn, false);
-    Show(rubyBadge, false);
+    // 8. The gem-tournament badge while a season runs.
+    Show(rubyBadge, PlayerInfo::GetInstance()->RubyRushGroup() == "A" && RubyRush::Time2State() == RubyRush::State::Runing);
     // 9. The ball-card intro over the dialog.
     if (IsBallLevel()) BallCardEntrancePanel::PANEL_ACTIVE_Show();
     // 10.

@@ -139,6 +139,13 @@ bool PiggyEndedFull() { return PiggyBank::active && PiggyBank::CanCollect() && P
 
 bool RubyRushPlayer() { return PlayerInfo::GetInstance()->RubyRushGroup() == "A"; }
 
+// Builds the tournament board; true when the player's rank reward changed.
+bool RubyRankChanged() {
+    std::vector<RubyRush::IPlayer*> rank;
+    int playerIndex = 0;
+    return RubyRush::GetRankNew(rank, playerIndex);
+}
+
 // The jigsaw's chapter notices: the end of a running chapter that is over,
 // or the start of a ready one while none runs and the jigsaw bundle is open.
 void QueueJigsawChapter() {
@@ -182,7 +189,7 @@ void Promotions() {
         FirstPurPanel::ShowTimeIng() && !Date::GetInstance()->IsFirstPurChase(),
         saleRunning,
         PiggyBank::active,
-        RubyRushPlayer() && RubyRush::Time2State() == RubyRushState::Runing && RubyRush::openStart,
+        RubyRushPlayer() && RubyRush::Time2State() == RubyRush::State::Runing && RubyRush::openStart,
         JigsawRecall::Active(),
     };
     std::vector<int> candidates;
@@ -273,10 +280,10 @@ void EventQueue::EventOnLaunch() {
     if (!JigsawRecall::Tip() && JigsawRecall::IsOpen()) AddLast(TipStep(&TipsPanel::JigsawRecallTips));
     if (PiggyEndedFull()) AddLast(PiggyStep());
     if (RubyRushPlayer()) {
-        const RubyRushState state = RubyRush::Time2State();
-        if ((state == RubyRushState::CountDown || state == RubyRushState::Runing) && !RubyRush::openStart)
+        const RubyRush::State state = RubyRush::Time2State();
+        if ((state == RubyRush::State::CountDown || state == RubyRush::State::Runing) && !RubyRush::openStart)
             AddLast(Step(&RubyRushUpcomingPanel::PANEL_ACTIVE_Show, "RubyRushUpcomingPanel"));
-        else if (state == RubyRushState::End && RubyRush::gems > 0)
+        else if (state == RubyRush::State::End && RubyRush::gems > 0)
             AddLast(Step(&RubyRushEndPanel::PANEL_ACTIVE_Show, "RubyRushEndPanel"));
     }
     QueueJigsawChapter();
@@ -361,12 +368,12 @@ void EventQueue::EventOnBackMain(int win) {
     if (MissionManager::GetInstance()->isRefreshAll) AddLast(SeasonEndStep());
     if (PiggyEndedFull()) AddLast(PiggyStep());
     if (RubyRushPlayer()) {
-        const RubyRushState state = RubyRush::Time2State();
-        if ((state == RubyRushState::CountDown || state == RubyRushState::Runing) && !RubyRush::openStart)
+        const RubyRush::State state = RubyRush::Time2State();
+        if ((state == RubyRush::State::CountDown || state == RubyRush::State::Runing) && !RubyRush::openStart)
             AddLast(Step(&RubyRushUpcomingPanel::PANEL_ACTIVE_Show, "RubyRushUpcomingPanel"));
-        else if (state == RubyRushState::Runing && RubyRush::GetRankNew())
+        else if (state == RubyRush::State::Runing && RubyRankChanged())
             AddLast(Step(&RubyRushPanel::PANEL_ACTIVE_Show, "RubyRushPanel"));
-        else if (state == RubyRushState::End && RubyRush::gems > 0)
+        else if (state == RubyRush::State::End && RubyRush::gems > 0)
             AddLast(Step(&RubyRushEndPanel::PANEL_ACTIVE_Show, "RubyRushEndPanel"));
     }
     QueueJigsawChapter();

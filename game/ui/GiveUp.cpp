@@ -251,7 +251,7 @@ void EndPanel::EndLevel() {
     EntrancePanel::GetInstance()->Fail();
     PlayerInfo* player = PlayerInfo::GetInstance();
     player->FarmTotalCount(player->FarmTotalCount() + 1);
-    RubyRush::winningStreak = 0;
+    RubyRush::WinningStreak(0);
 }
 
 void EndPanel::EndFF_Level() {

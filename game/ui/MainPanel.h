@@ -158,6 +158,7 @@ public:
     eng::Ref<eng::RectTransform> UI_btns;
     // The labels the hub shows: coins, harvest countdown, piggy countdown, offer countdowns.
     eng::Ref<eng::Text> moneyLabel, piggyBankTimerText, fiftyEightySaleTimerLabel, firPurTimer;
+    eng::Ref<eng::Text> rubyRushText;  // the tournament button's state line
     std::string harveTimerText = "00:00";
     // The harvest button's labels, its two captions and its parts.
     eng::Ref<LocalizationText> marketText, openText, collectText, nowText;
@@ -237,6 +238,7 @@ public:
         v(UIbtn);
         v(UI_btns);
         for (auto* t : {&moneyLabel, &piggyBankTimerText, &fiftyEightySaleTimerLabel, &firPurTimer}) v(*t);
+        v(rubyRushText);
         for (auto* t : {&marketText, &openText, &collectText, &nowText}) v(*t);
         for (auto* i : {&harvestBg, &fbHeadGuide, &firstPurImg, &fiftyEightySaleImg, &collectUpgradeSaleImg,
                         &piggyBankImg})

@@ -240,7 +240,7 @@ void MainPanel::BuildHud() {
     collectUpgradeSaleBtn = Offer(*this, "collectUpgradeSaleBtn", r, -560, "CollectUpgradeSaleBtnClick",
                                   collectUpgradeSaleImg, collectUpgradeSaleSp1, collectUpgradeSaleSp2, nullptr, nullptr, 0);
     rubyRushBtn = HubButton(*this, "rubyRushBtn", r, {1, 0.5f}, {-700, -40}, {130, 130}, "hub_gems", "RubyRushBtnClick");
-    Caption("caption", rubyRushBtn->GetTransform(), {0, -45}, {130, 36}, 26, "GEMS");
+    rubyRushText = Label("rubyRushText", rubyRushBtn->GetTransform(), {0, -55}, {220, 36}, 24);
     rubyRushBtn->SetActive(false);
 
     // The feature column on the right, each with its lock.

@@ -17,6 +17,9 @@
 #include "game/events/PiggyBank.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/events/RubyRush.h"
+#include "game/events/RubyRushEndPanel.h"
+#include "game/events/RubyRushPanel.h"
+#include "game/events/RubyRushUpcomingPanel.h"
 #include "game/farm/BarnPanel.h"
 #include "game/farm/CollectUpgradePanel.h"
 #include "game/farm/CropManager.h"
@@ -53,9 +56,6 @@ void Show(const eng::Ref<eng::GameObject>& go, bool on) {
 void Locked(int level) {
     if (auto notice = MyUIManager::GetInstance()->functionLockedPanel()) notice->ShowPanel(level);
 }
-
-// Screens whose panels are not in the game yet: the tap is logged so the way there can be followed.
-void OpenNotMade(const std::string& name) { eng::Log::Info("MainPanel: " + name + " opens"); }
 
 }  // namespace
 
@@ -268,10 +268,22 @@ void MainPanel::AddMoneyBtnClick() {
 }
 
 void MainPanel::RubyRushBtnClick() {
+    auto ui = MyUIManager::GetInstance();
     switch (RubyRush::Time2State()) {
-        case RubyRushState::Runing: OpenNotMade(RubyRush::openStart ? "RubyRushPanel" : "RubyRushUpcomingPanel"); break;
-        case RubyRushState::End: OpenNotMade("RubyRushEndPanel"); break;
-        default: break;
+        case RubyRush::State::CountDown:
+            if (auto p = ui->rubyRushUpcomingPanel()) p->PANEL_ACTIVE_Show();
+            break;
+        case RubyRush::State::Runing:
+            if (RubyRush::openStart) {
+                if (auto p = ui->rubyRushPanel()) p->PANEL_ACTIVE_Show();
+            } else if (auto p = ui->rubyRushUpcomingPanel()) {
+                p->PANEL_ACTIVE_Show();
+            }
+            break;
+        case RubyRush::State::End:
+            if (auto p = ui->rubyRushEndPanel()) p->PANEL_ACTIVE_Show();
+            break;
+        case RubyRush::State::UnShow: break;
     }
 }
 

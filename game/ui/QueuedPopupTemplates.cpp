@@ -11,9 +11,6 @@
 #include "game/events/LevelGiftPanel.h"
 #include "game/events/MysteriousGiftPanel.h"
 #include "game/events/PassTipsPanel.h"
-#include "game/events/RubyRushEndPanel.h"
-#include "game/events/RubyRushPanel.h"
-#include "game/events/RubyRushUpcomingPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/GiftPanel.h"
 #include "game/shop/MoreDlgPanel.h"
@@ -73,9 +70,6 @@ void RegisterMissing() {
         {"MoreDlgPanel", Popup<MoreDlgPanel>("MoreDlgPanel", "COLLECT AGAIN")},
         {"MysteriousGiftPanel", Popup<MysteriousGiftPanel>("MysteriousGiftPanel", "MYSTERIOUS GIFT")},
         {"GiftPanel", Popup<GiftPanel>("GiftPanel", "FREE GIFT")},
-        {"RubyRushUpcomingPanel", Popup<RubyRushUpcomingPanel>("RubyRushUpcomingPanel", "GEM RUSH IS COMING")},
-        {"RubyRushPanel", Popup<RubyRushPanel>("RubyRushPanel", "GEM RUSH")},
-        {"RubyRushEndPanel", Popup<RubyRushEndPanel>("RubyRushEndPanel", "GEM RUSH ENDED")},
         {"PassTipsPanel", Popup<PassTipsPanel>("PassTipsPanel", "NEW SEASON")},
         {"FaceBookPanel", Popup<FaceBookPanel>("FaceBookPanel", "SAVE YOUR PROGRESS")},
     };

@@ -57,6 +57,7 @@
 #include "game/ui/WelcomePanel.h"
 #include "engine/ui/Toggle.h"
 #include "game/events/RubyRushAddGemsPanel.h"
+#include "game/events/RubyRushTemplates.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/QueuedPopupTemplates.h"
@@ -746,7 +747,6 @@ void RegisterMissing() {
         {"PickPricePanel", CropMasterTemplates::BuildPickPrice},
         {"GiftCodePanel", Bare<GiftCodePanel>("GiftCodePanel")},
         {"WinPanel", BuildWin},
-        {"RubyRushAddGemsPanel", Bare<RubyRushAddGemsPanel>("RubyRushAddGemsPanel")},
         {"PiggyBankPanel", PiggyBankTemplates::BuildPanel},
         {"PiggyBankOpenPanel", PiggyBankTemplates::BuildOpenPanel},
         {"FertileFieldPanel", FertileFieldTemplates::BuildPanel},
@@ -758,6 +758,7 @@ void RegisterMissing() {
     }
     PassTemplates::RegisterMissing();
     QueuedPopupTemplates::RegisterMissing();
+    RubyRushTemplates::RegisterMissing();
     HarvestTemplates::Register();
     BarnTemplates::Register();
     SignInTemplates::RegisterMissing();

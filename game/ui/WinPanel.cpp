@@ -335,7 +335,7 @@ void WinPanel::WIN_PANEL_ACTIVE(bool show) {
             if (skip) p->NotAni();
         }
     }
-    if (player->RubyRushGroup() == "A" && RubyRush::Time2State() == RubyRushState::Runing) {
+    if (player->RubyRushGroup() == "A" && RubyRush::Time2State() == RubyRush::State::Runing) {
         if (auto p = MyUIManager::GetInstance()->GetPanel<RubyRushAddGemsPanel>()) {
             p->PANEL_ACTIVE_Show();
             if (skip) p->NotAni();

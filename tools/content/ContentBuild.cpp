@@ -443,6 +443,10 @@ struct Builder {
                 // The sign-in cards' tags and backgrounds.
                 for (int i = 0; i <= 7; ++i)
                     for (const char* part : {"签到-内容底上", "签到-内容底下"}) needed.push_back(part + std::to_string(i));
+                // The gem tournament's rows, boxes, gem and stage marks.
+                for (const char* r : {"rubyrush_row", "rubyrush_row_player", "rubyrush_box", "rubyrush_box_open",
+                                      "rubyrush_gem", "rubyrush_mark_600", "rubyrush_mark_1200", "rubyrush_mark_1800"})
+                    needed.push_back(r);
                 for (const std::string& name : needed)
                     if (std::none_of(shop.begin(), shop.end(), [&](const Sprite& b) { return b.name == name; }))
                         Error("sprites/atlasUI.json lacks the sprite " + name);
@@ -763,6 +767,35 @@ struct Builder {
                 Json out = Json::object();
                 if (ok) out["objs"] = j["objs"];
                 Write("resources/dailyBonusConfig.json", out.dump());
+            }
+        }
+        // The tournament's rival names: 825 names in 19 language groups of fixed sizes, stored untrimmed.
+        {
+            std::string text;
+            if (Load("tables/rivalNames.json", text)) {
+                static constexpr int kSizes[] = {32, 4, 12, 13, 26, 11, 20, 31, 26, 23, 25, 21, 18, 15, 18, 25, 29, 451, 25};
+                auto j = Json::parse(text, nullptr, false);
+                const bool ok = j.is_object() && j.contains("groups") && j["groups"].is_array();
+                if (!ok) Error("tables/rivalNames.json has no list groups");
+                else if (j["groups"].size() != std::size(kSizes))
+                    Error("tables/rivalNames.json has " + std::to_string(j["groups"].size()) + " groups, not 19");
+                size_t total = 0;
+                for (size_t g = 0; ok && g < j["groups"].size(); ++g) {
+                    const auto& group = j["groups"][g];
+                    const std::string where = "tables/rivalNames.json group " + std::to_string(g);
+                    if (!group.is_object() || !group.contains("names") || !group["names"].is_array()) {
+                        Error(where + ": no list names");
+                        continue;
+                    }
+                    const auto& names = group["names"];
+                    total += names.size();
+                    if (g < std::size(kSizes) && names.size() != static_cast<size_t>(kSizes[g]))
+                        Error(where + " has " + std::to_string(names.size()) + " names, not " + std::to_string(kSizes[g]));
+                    for (const auto& n : names)
+                        if (!n.is_string() || n.get<std::string>().empty()) Error(where + ": a name must be a non-empty text");
+                }
+                if (ok && total != 825) Error("tables/rivalNames.json has " + std::to_string(total) + " names, not 825");
+                Write("resources/rivalNames.json", text);
             }
         }
         for (int m : {1, 2}) {

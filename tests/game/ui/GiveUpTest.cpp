@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "game/core/data/PlayerInfo.h"
+#include "game/core/data/DataFile.h"
 #include "game/events/RubyRush.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/shop/ADManager.h"
@@ -175,6 +176,7 @@ TEST(QuitDialog, YesInALevelAbandonsItWithoutALoseScreenAndReachesTheMap) {
     EXPECT_EQ(EntrancePanel::GetInstance()->failCount, 1);
     EXPECT_EQ(player->FarmTotalCount(), farm + 1);
     EXPECT_EQ(RubyRush::winningStreak, 0);
+    EXPECT_EQ(DataFile::Load<int>("RubyRushWinningStreak", -1), 0);
     EXPECT_TRUE(hud->isActiving);
     q.world.RunFor(0.75);
     EXPECT_FALSE(hud->isActiving);

@@ -362,7 +362,8 @@ TEST_F(AfterLevel, TheJigsawPromotionOpensTheChapterStillBeingFilled) {
 }
 
 TEST_F(AfterLevel, OnlyGroupAIsOfferedTheTournament) {
-    RubyRush::openStart = true;  // joined, so the season runs
+    RubyRush::openStart = true;  // joined a season that runs
+    RubyRush::startTime = eng::Clock::Now() - eng::TimeSpan::FromDays(1);
     for (const char* group : {"B", "A"}) {
         SCOPED_TRACE(group);
         const bool a = std::string(group) == "A";
