@@ -379,6 +379,4 @@ void AlbumCtrl::CheckStampPackUncollectedOnStartup() {
     if (changed) Save();
 }
 
-void AlbumCtrl::StartGetStampPackTutorial(int step) { getStampPackTutorialStep = step; }
-
 }  // namespace game

@@ -1,6 +1,7 @@
 // The stamp packs waiting on map levels: where they are placed, when they are
 // dropped and credited, and the texts of the get-packs guide.
 #include <algorithm>
+#include <climits>
 
 #include "engine/math/Random.h"
 #include "engine/text/Format.h"
@@ -8,10 +9,13 @@
 #include "game/core/Common.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/localization/LocalizationManager.h"
+#include "game/core/DelayManager.h"
 #include "game/events/PassPanel.h"
 #include "game/events/PiggyBank.h"
 #include "game/farm/CropManager.h"
 #include "game/play/flow/LevelManager.h"
+#include "game/ui/TopCanvas.h"
+#include "game/ui/TipsPanel.h"
 #include "game/play/map/Level.h"
 
 namespace game {
@@ -111,10 +115,56 @@ std::string AlbumCtrl::GetStampPackTips(int index) {
         return eng::text::Format(LocalizationManager::GetInstance()->GetValue("通关获取卡包"), levels[0]);
     }
     if (index == 1) {
-        return eng::text::Format(LocalizationManager::GetInstance()->GetValue("升级获取卡包"),
-                           PassPanel::GetStampPackNotCollectedIndex() + 1);
+        // The pass cell's 1-based position; with no pack waiting there is none to name.
+        PassPanel* pass = PassPanel::Get();
+        const int at = pass ? pass->GetStampPackNotCollectedIndex() : INT_MAX;
+        if (at == INT_MAX) return {};
+        return eng::text::Format(LocalizationManager::GetInstance()->GetValue("升级获取卡包"), at);
     }
     return {};
+}
+
+void AlbumCtrl::StartGetStampPackTutorial(int step) {
+    getStampPackTutorialStep = step;
+    AlbumCtrl* ctrl = Instance();
+    if (!ctrl) return;
+    eng::Ref<AlbumCtrl> self(ctrl);
+    // The pass first: its next pack reward, highlighted once the list has moved.
+    if (step == 1 && LevelDate::GetInstance()->OpenLevelCount() > 75) {
+        PassPanel* pass = PassPanel::Get();
+        if (pass && pass->HasStampPackNotCollected()) {
+            pass->PASS_PANEL_ACTIVE(true, false);
+            pass->MoveToStampPackNotCollected();
+            if (TopCanvas::Instance) TopCanvas::Instance->ActiveMask(true);
+            DelayManager::DelayCallBack(
+                1.f,
+                [] {
+                    if (TopCanvas::Instance) TopCanvas::Instance->ActiveMask(false);
+                    TipsPanel::GetInstance()->AlbumStampPackTutorial(35);
+                },
+                self);
+            return;
+        }
+    }
+    // Then the lowest map pack, once the map has brought its level into view.
+    const auto levels = ctrl->GetStampPacksLevelList();
+    if (levels.Count() == 0) return;
+    int target = levels[0];
+    for (int level : levels) target = std::min(target, level);
+    float delay = 0;
+    if (!LevelManager::getinstance()->GotoAndLoadTargetLevel(target, delay)) return;
+    if (TopCanvas::Instance) TopCanvas::Instance->ActiveMask(true);
+    DelayManager::DelayCallBack(
+        delay + 0.2f,
+        [self, target] {
+            if (!self) return;
+            self->TutorialLevel = {};
+            if (Level* button = LevelManager::getinstance()->GetLevelByIDInCurrentLevels(target, true))
+                self->TutorialLevel = button->GetGameObject();
+            if (TopCanvas::Instance) TopCanvas::Instance->ActiveMask(false);
+            TipsPanel::GetInstance()->AlbumStampPackTutorial(36);
+        },
+        self);
 }
 
 }  // namespace game

@@ -65,6 +65,9 @@ public:
     void CardSwiperTips();
     void WildFallTips();
     void EntranceStampPackTutorial();
+    // Tip 35 (the pass's pack reward) or 36 (the map pack's level) of the
+    // get-packs guide; until the tutorial draws them it records the tip shown.
+    void AlbumStampPackTutorial(int index) { lastTip = "AlbumStampPackTutorial" + std::to_string(index); }
     void CardSlotTips();
     // The entry dialog's hint line, and the running tip's text once a level starts; nothing yet.
     void CheckMainPanelTipsOn() {}

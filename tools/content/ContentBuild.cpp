@@ -18,6 +18,7 @@
 #include "tools/content/Album.h"
 #include "tools/content/Animators.h"
 #include "tools/content/Localization.h"
+#include "tools/content/PassTables.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/Tables.h"
 #include "tools/levelgen/Curve.h"
@@ -420,7 +421,7 @@ struct Builder {
         if (fs::exists(src / "sprites/atlasButton.json")) {
             std::vector<Sprite> buttons;
             ReadInventory(src / "sprites/atlasButton.json", crops, world, buttons, result.errors);
-            for (const char* needed : {"绿色按钮-通用", "灰色按钮", "蓝色按钮-通用"})
+            for (const char* needed : {"绿色按钮-通用", "灰色按钮", "蓝色按钮-通用", "绿色按钮", "灰色按钮-旧"})
                 if (std::none_of(buttons.begin(), buttons.end(), [&](const Sprite& b) { return b.name == needed; }))
                     Error(std::string("sprites/atlasButton.json lacks the button ") + needed);
         }
@@ -797,6 +798,14 @@ struct Builder {
                 if (ok && total != 825) Error("tables/rivalNames.json has " + std::to_string(total) + " names, not 825");
                 Write("resources/rivalNames.json", text);
             }
+        }
+        // The pass reward tables, checked and copied as built-in resources.
+        for (const std::string& name : PassTableNames()) {
+            std::string text;
+            if (!Load("tables/pass/" + name + ".json", text)) continue;
+            const auto errors = CheckPassTable(name, text);
+            for (const auto& e : errors) Error("tables/pass/" + e);
+            if (errors.empty()) Write("resources/" + name + ".json", Json::parse(text).dump());
         }
         for (int m : {1, 2}) {
             if (m > static_cast<int>(world.maps.size())) break;

@@ -1,6 +1,10 @@
 #include "game/play/flow/MyGameManager.h"
 
 #include "game/collections/AlbumCtrl.h"
+#include "game/events/GoldGuidePanel.h"
+#include "game/events/MissionPanel.h"
+#include "game/events/PassPanel.h"
+#include "game/events/PassTipsPanel.h"
 #include "game/play/map/Level.h"
 
 #include "engine/core/App.h"
@@ -393,6 +397,15 @@ void MyGameManager::BackBtn() {
         // The harvest panel closes by the back key only while a crop is developing.
         if (Harvest2Panel* harvest = Harvest2Panel::Current(); harvest && CropManager::GetInstance()->currentDevelopCrop != 0)
             harvest->HARVEST2_PANEL_ACTIVE(false);
+    } else if (panel == 29) {
+        if (PassPanel* pass = PassPanel::Get()) pass->CloseBtnClick();
+    } else if (panel == 30) {
+        if (auto missions = ui->GetPanel<MissionPanel>()) missions->CloseBtnClick();
+    } else if (panel == 31) {
+        // Closing the tips through their close path lets the popup queue go on.
+        if (auto tips = ui->GetPanel<PassTipsPanel>()) tips->CloseBtnClick();
+    } else if (panel == 32) {
+        if (auto upsell = ui->GetPanel<GoldGuidePanel>()) upsell->CloseBtnClick();
     } else if (panel == GiftCodePanel::PanelID) {
         if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
             gift->CloseBtnClick();

@@ -402,8 +402,8 @@ TEST_F(AfterLevel, TheQueuedUpsellReleasesOnceByItsCloseOrItsPurchase) {
         EventQueue::Dequeue();
         ASSERT_TRUE(upsell->isActiving);
         if (!buy) {
-            upsell->GoldGuidePanelActive(false);
-            upsell->GoldGuidePanelActive(false);
+            upsell->CloseBtnClick();
+            upsell->CloseBtnClick();
         } else {
             upsell->BtnClick();
             EXPECT_EQ(next, 0);  // the purchase confirmation shows first
