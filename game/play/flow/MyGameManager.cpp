@@ -1,4 +1,5 @@
 #include "game/play/flow/MyGameManager.h"
+#include "game/events/PurchaseGoldSucceedPanel.h"
 
 #include "game/collections/AlbumCtrl.h"
 #include "game/play/map/Level.h"
@@ -393,6 +394,8 @@ void MyGameManager::BackBtn() {
         // The harvest panel closes by the back key only while a crop is developing.
         if (Harvest2Panel* harvest = Harvest2Panel::Current(); harvest && CropManager::GetInstance()->currentDevelopCrop != 0)
             harvest->HARVEST2_PANEL_ACTIVE(false);
+    } else if (panel == PanelState::purchaseGoldSucceedPanel) {
+        if (auto confirm = ui->GetPanel<PurchaseGoldSucceedPanel>()) confirm->purchaseGoldSucceedPanelActive(false);
     } else if (panel == GiftCodePanel::PanelID) {
         if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
             gift->CloseBtnClick();
