@@ -1,5 +1,6 @@
 // The coin shop: its first opening (the template made, then the main view),
-// and the busiest frame of a bundle's coin flight (every item and coin moving).
+// the busiest frame of a bundle's coin flight (every item and coin moving),
+// and one bundle purchase from the store's delivery to its acknowledgment.
 #include <benchmark/benchmark.h>
 
 #include "game/shop/PurchasePanel.h"
@@ -38,5 +39,22 @@ void BusiestFlightFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BusiestFlightFrame)->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+// The grant (coins, boosters, free plays), its ledger entry in one save
+// commit, and the store's acknowledgment.
+void BundlePurchaseDelivery(benchmark::State& state) {
+    shoptest::ShopWorld s;
+    int n = 0;
+    for (auto _ : state) {
+        eng::sdk::PurchaseEvent e;
+        e.productId = game::IAPLearn::ProductId(2);
+        e.transactionId = "BENCH." + std::to_string(++n);
+        game::IAPLearn::Deliver(e);
+        state.PauseTiming();
+        s.w.world.RunFor(3.0);  // the flight ends
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BundlePurchaseDelivery)->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -37,6 +37,11 @@ public:
     eng::Ref<eng::GameObject> preMoney2;     // a coin of the big pool
     eng::Ref<eng::GameObject> preStar;       // a flying mini star of the win sweep
 
+    // ---- The pack offers (ObjAnimPropSale.cpp) ----
+    // A copy of a bought pack's picture flies to `target` in 1.1 s, fading out
+    // over 0.6 s after 0.4 s, and is destroyed; the original stays.
+    void PropSaleAnim(const eng::Ref<eng::GameObject>& picture, eng::Vector3 target);
+
     // ---- The map (ObjAnimMap.cpp) ----
     // Pauses and rewinds the pulse on the next playable level (tweens "LevelAttract").
     void StopLevelAttractAnim();

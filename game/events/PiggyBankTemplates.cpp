@@ -11,7 +11,9 @@
 #include "game/core/localization/LocalizationText.h"
 #include "game/events/PiggyBankOpenPanel.h"
 #include "game/events/PiggyBankPanel.h"
+#include "game/events/PiggyBankSprites.h"
 #include "game/shop/IAPLearn.h"
+#include "game/ui/NoAdsPanel.h"
 #include "game/ui/TemplateParts.h"
 
 namespace game::PiggyBankTemplates {
@@ -60,15 +62,18 @@ Ref<GameObject> BuildPanel(eng::BuildContext& ctx) {
     panel->mainCg = main->AddComponent<eng::CanvasGroup>();
     panel->titleText = Plain("titleText", main, {0, 340}, {900, 90}, 64, kRed);
     // The pig under its hammer.
-    panel->pig = Box("pig", main, {0, 120}, {240, 180}, {0.96f, 0.62f, 0.72f, 1});
+    panel->pig = Box("pig", main, {0, 120}, {240, 180}, Color::White());
+    panel->pig->sprite = PiggyBankSprite("存钱罐-小猪");
     panel->pig->raycastTarget = false;
-    auto hammer = Box("hammer", panel->pig->GetGameObject(), {166, 88}, {60, 160}, {0.55f, 0.36f, 0.2f, 1});
+    auto hammer = Box("hammer", panel->pig->GetGameObject(), {166, 88}, {60, 160}, Color::White());
+    hammer->sprite = PiggyBankSprite("存钱罐-锤子");
     hammer->raycastTarget = false;
     panel->hammer = Ref<eng::RectTransform>(RectOf(hammer->GetGameObject()));
     panel->amountText = Plain("amountText", main, {0, -20}, {600, 80}, 60);
     // The bar: the first target at its middle, the cap at its end.
     Box("bar", main, {0, -110}, {900, 44}, {0.85f, 0.8f, 0.7f, 1})->raycastTarget = false;
-    panel->progressIm = Box("progressIm", main, {0, -110}, {900, 44}, kGreen);
+    panel->progressIm = Box("progressIm", main, {0, -110}, {900, 44}, Color::White());
+    panel->progressIm->sprite = PiggyBankSprite("存钱罐-进度条");
     panel->progressIm->raycastTarget = false;
     panel->progressIm->type = eng::Image::Type::Filled;
     panel->progressIm->fillMethod = eng::Image::FillMethod::Horizontal;
@@ -80,9 +85,13 @@ Ref<GameObject> BuildPanel(eng::BuildContext& ctx) {
     auto buyArea = Rect("CanBuyCg", main, {0, -320}, {420, 120});
     panel->CanBuyCg = buyArea->AddComponent<eng::CanvasGroup>();
     auto buyImage = Box("buyBtn", buyArea, {}, {420, 120}, kGreen);
-    buyImage->GetGameObject()->AddComponent<eng::Button>()->targetGraphic = buyImage;
-    panel->buyBtn = buyImage->GetGameObject()->AddComponent<eng::sdk::PurchaseButton>();
+    auto press = buyImage->GetGameObject()->AddComponent<eng::Button>();
+    press->targetGraphic = buyImage;
+    // The store button sits on a child, so that a press checks the network
+    // first; the completed purchase goes to the dispatcher, which acknowledges it.
+    panel->buyBtn = GameObject::Create("store", buyImage->GetGameObject())->AddComponent<eng::sdk::PurchaseButton>();
     panel->buyBtn->productId = IAPLearn::ProductId(40);
+    IAPLearn::WireButton(press, panel->buyBtn, [] { NoAdsPanel::GetInstance()->ShowNoNetToPurchase(); }, nullptr);
     panel->buyText = Plain("buyText", buyImage->GetGameObject(), {}, {420, 120}, 40, Color::White());
     auto last = Rect("LastChanceCg", main, {300, -280}, {200, 60});
     panel->LastChanceCg = last->AddComponent<eng::CanvasGroup>();
@@ -112,12 +121,16 @@ Ref<GameObject> BuildOpenPanel(eng::BuildContext& ctx) {
     auto ribbon = Rect("colouredRibbon", card, {0, 250}, {980, 130});
     panel->colouredRibbonCg = ribbon->AddComponent<eng::CanvasGroup>();
     panel->colouredRibbonCg->alpha = 0;
-    Box("ribbon", ribbon, {}, {980, 130}, kRed)->raycastTarget = false;
+    auto band = Box("ribbon", ribbon, {}, {980, 130}, Color::White());
+    band->sprite = PiggyBankSprite("存钱罐-彩带");
+    band->raycastTarget = false;
     auto title = Plain("title", ribbon, {}, {900, 120}, 64, Color::White());
     auto localized = title->GetGameObject()->AddComponent<LocalizationText>();
     localized->text = title;
     localized->key = "PIGGY BANK!";
-    Box("pig", card, {0, 40}, {240, 180}, {0.96f, 0.62f, 0.72f, 1})->raycastTarget = false;
+    auto pig = Box("pig", card, {0, 40}, {240, 180}, Color::White());
+    pig->sprite = PiggyBankSprite("存钱罐-小猪");
+    pig->raycastTarget = false;
     panel->amountText = Plain("amountText", card, {0, -120}, {600, 90}, 72);
     panel->btn = ButtonOn(Box("btn", card, {0, -250}, {320, 110}, kGreen), "PANEL_ACTIVE_Hide");
     Plain("ok", panel->btn->GetGameObject(), {}, {320, 110}, 44, Color::White())->text = "OK";

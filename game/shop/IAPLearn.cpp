@@ -20,13 +20,27 @@
 #include "game/shop/PurchasePanel.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
+#include "game/ui/PlayPanel.h"
+#include "game/collections/JigsawRecall.h"
+#include "game/events/GoldGuidePanel.h"
+#include "game/events/PassPanel.h"
+#include "game/farm/Basket.h"
+#include "game/farm/CMintroducePanel.h"
+#include "game/farm/CropManager.h"
+#include "game/farm/CropMasterCtrl.h"
+#include "game/farm/Harvest2Panel.h"
+#include "game/farm/HarvestUpgradePanel.h"
+#include "game/farm/StarLog.h"
+#include "game/shop/Add5SalePanel.h"
+#include "game/shop/EndPropBuyPanel.h"
+#include "game/shop/PropSalePanel.h"
 
 namespace game {
 
 namespace {
 
 // One row of the product list: the event name, whether the event goes before
-// the grant, and the grant (false: this build cannot grant it yet, so the
+// the grant, and the grant (false: its offer could not be made, so the
 // purchase stays with the store).
 struct Row {
     const char* suffix;
@@ -65,13 +79,9 @@ bool Piggy() {
     return true;
 }
 
-bool NotYet() { return false; }
-
 enum class Booster { Add5, Undo, Wild, Sweeper, WildFall, Slot };
 
-// A booster pack's count, added at once. The offers' pack flights come with
-// their panels; until then no paid pack is lost for want of a visible panel.
-bool Pack(Booster kind, int count) {
+void AddCount(Booster kind, int count) {
     PlayerInfo* p = PlayerInfo::GetInstance();
     switch (kind) {
         case Booster::Add5: p->Add5Count(p->Add5Count() + count); break;
@@ -81,11 +91,72 @@ bool Pack(Booster kind, int count) {
         case Booster::WildFall: p->WildFallCount(p->WildFallCount() + count); break;
         case Booster::Slot: p->CardSlotCount(p->CardSlotCount() + count); break;
     }
+}
+
+// The in-level HUD button a bought pack flies to.
+eng::Vector3 HudTarget(Booster kind) {
+    PlayPanel* hud = PlayPanel::GetInstance();
+    eng::Ref<eng::GameObject> button = kind == Booster::Add5 ? hud->add5Btn
+                                       : kind == Booster::Undo ? hud->revokeBtn
+                                                               : hud->wildCardBtn;
+    return button ? button->GetTransform()->Position() : eng::Vector3{};
+}
+
+// A booster pack: the count is added at the call whichever panel shows it.
+// +5, undo and wild fly from the visible sale (in-level first, then the end
+// offer); an unseen +5 pack goes through the +5 sale's grant, an unseen undo or
+// wild pack is only counted. The pre-level boosters fly from the end offer.
+bool Pack(Booster kind, int index, int count) {
+    if (kind == Booster::Sweeper || kind == Booster::WildFall || kind == Booster::Slot) {
+        AddCount(kind, count);
+        EndPropBuyPanel::GetInstance()->BuySucceed(index);
+        return true;
+    }
+    if (PropSalePanel* sale = PropSalePanel::Existing(); sale && sale->IsShow()) {
+        AddCount(kind, count);
+        sale->BuySucceed(index, HudTarget(kind));
+    } else if (EndPropBuyPanel* end = EndPropBuyPanel::Existing(); end && end->IsShow()) {
+        AddCount(kind, count);
+        end->BuySucceed(index);
+    } else if (kind == Booster::Add5) {
+        auto sale5 = MyUIManager::GetInstance()->GetPanel<Add5SalePanel>();
+        if (!sale5) {
+            AddCount(kind, count);
+            return true;
+        }
+        sale5->BuyBtnClick(index);
+    } else {
+        AddCount(kind, count);
+    }
     return true;
 }
 
+// The gold pass: owned from now, and the confirmation through the screen the purchase started from.
+bool GoldPass() {
+    PlayerInfo::GetInstance()->IsBuyPass(true);
+    auto ui = MyUIManager::GetInstance();
+    auto pass = ui->passPanel();
+    if (pass && pass->purchaseGoldInPassPanel) {
+        pass->BuyBtnClick();
+    } else if (auto guide = ui->goldGuidePanel()) {
+        guide->BtnClick();
+    }
+    return true;
+}
+
+// The harvest upgrade: owned from now; a new purchase hides its offer and
+// plays the hub button's upgrade, a restore restyles the button at once.
 bool HarvestUpgrade() {
     PlayerInfo::GetInstance()->IsHarvestUpgrade(true);
+    auto ui = MyUIManager::GetInstance();
+    if (!IAPLearn::isRepeatedDelivery) {
+        if (HarvestUpgradePanel* offer = HarvestUpgradePanel::GetInstance()) offer->PANEL_ACTIVE(false);
+        if (ui->mainPanel) ui->mainPanel->UpgradeHarvestBtnAni();
+    } else if (ui->mainPanel) {
+        ui->mainPanel->UpgradeHarvestBtn();
+    }
+    if (ui->IsExist<Harvest2Panel>())
+        if (auto harvest = ui->GetPanel<Harvest2Panel>()) harvest->Upgrade();
     return true;
 }
 
@@ -98,14 +169,39 @@ bool BarnCapacity(int plus) {
     return true;
 }
 
-// The bigger basket: owned from now, the hub's offer goes, and the opener's screen plays the upgrade.
+// The bigger basket: owned from now and the hub's offer goes. A new purchase
+// plays the offer's upgrade. A restore updates the crop master's screens, and
+// raises the current basket only when the upgrade was not owned yet (a
+// restore onto a fresh install), so repeated restores do not keep raising it.
 bool CollectUpgrade() {
-    PlayerInfo::GetInstance()->IsCollectUpgrade(true);
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    const bool owned = player->IsCollectUpgrade();
+    player->IsCollectUpgrade(true);
     auto ui = MyUIManager::GetInstance();
     if (ui->mainPanel) ui->mainPanel->ShowCollectUpgradeSaleBtn(false);
-    // A restore's replay plays nothing.
-    if (!IAPLearn::isRepeatedDelivery)
+    if (!IAPLearn::isRepeatedDelivery) {
         if (auto offer = ui->GetPanel<CollectUpgradePanel>()) offer->BuySucceed();
+        return true;
+    }
+    if (ui->IsExist<CMintroducePanel>())
+        if (auto intro = ui->GetPanel<CMintroducePanel>()) intro->Upgrade();
+    if (Basket* basket = CropMasterCtrl::currentBasket.Get()) {
+        if (basket->basketType > 0 && !owned) basket->ChangeBasketType(basket->basketType + 1);
+        basket->InitBasketInfo(CropManager::HarvestLevel(player->GetLastestBasketIndex() + 1));
+        if (StarLog* log = CropMasterCtrl::starLog.Get()) log->ChangeBasketType(basket->basketType);
+    }
+    return true;
+}
+
+// A jigsaw pack, granted on the saved jigsaw state so that it needs no panel
+// (the panel lives in a bundle that may not be loaded).
+bool JigsawPack(int index) {
+    static constexpr int kCoins[3] = {13000, 35000, 80000}, kAdd5[3] = {1, 3, 7}, kBoxes[3] = {10, 20, 50};
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    player->StartRoutine(player->GetMoney(kCoins[index], player->Money(), true, true, false, 1.8f, true));
+    player->Add5Count(player->Add5Count() + kAdd5[index]);
+    JigsawRecall::Box(JigsawRecall::Box() + kBoxes[index]);
+    if (index == 2) player->WildCardCount(player->WildCardCount() + 3);
     return true;
 }
 
@@ -123,31 +219,31 @@ const Row kRows[IAPLearn::kProductCount] = {
     {"coin40", "iap_coin40", false, Shop<&PurchasePanel::Small5PurchaseBtnClick>},
     {"coin80", "iap_coin80", false, Shop<&PurchasePanel::Small6PurchaseBtnClick>},
     {"firstpurchase3", "iap_firstpurchasenew", false, FirstPur},
-    {"goldpass", "iap_goldpass", true, NotYet},
+    {"goldpass", "iap_goldpass", true, GoldPass},
     {"fiftyfiftysale", "iap_fiftyfiftysale", true, Sale},
     {"barn3more", "iap_barn3more", false, [] { return BarnCapacity(3); }},
     {"barn6more", "iap_barn6more", false, [] { return BarnCapacity(6); }},
-    {"goldpassnew3", "iap_goldpass", true, NotYet},
-    {"goldpassnew5", "iap_goldpass", true, NotYet},
-    {"add5card1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Add5, 5); }},
-    {"add5card4", "iap_goldpass", false, [] { return Pack(Booster::Add5, 20); }},
-    {"add5card5", "iap_barn3more", false, [] { return Pack(Booster::Add5, 30); }},
+    {"goldpassnew3", "iap_goldpass", true, GoldPass},
+    {"goldpassnew5", "iap_goldpass", true, GoldPass},
+    {"add5card1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Add5, 0, 5); }},
+    {"add5card4", "iap_goldpass", false, [] { return Pack(Booster::Add5, 1, 20); }},
+    {"add5card5", "iap_barn3more", false, [] { return Pack(Booster::Add5, 2, 30); }},
     {"downtown_grocery", "iap_coin10", false, HarvestUpgrade},
-    {"undo_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Undo, 25); }},
-    {"undo_pack4", "iap_goldpass", false, [] { return Pack(Booster::Undo, 100); }},
-    {"undo_pack5", "iap_barn3more", false, [] { return Pack(Booster::Undo, 150); }},
-    {"wild_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Wild, 3); }},
-    {"wild_pack4", "iap_goldpass", false, [] { return Pack(Booster::Wild, 12); }},
-    {"wild_pack5", "iap_barn3more", false, [] { return Pack(Booster::Wild, 18); }},
-    {"cardsweeper_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Sweeper, 2); }},
-    {"cardsweeper_pack4", "iap_goldpass", false, [] { return Pack(Booster::Sweeper, 8); }},
-    {"cardsweeper_pack5", "iap_barn3more", false, [] { return Pack(Booster::Sweeper, 14); }},
-    {"wildfall_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::WildFall, 2); }},
-    {"wildfall_pack4", "iap_goldpass", false, [] { return Pack(Booster::WildFall, 8); }},
-    {"wildfall_pack5", "iap_barn3more", false, [] { return Pack(Booster::WildFall, 14); }},
-    {"cardslot_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Slot, 1); }},
-    {"cardslot_pack4", "iap_goldpass", false, [] { return Pack(Booster::Slot, 4); }},
-    {"cardslot_pack5", "iap_barn3more", false, [] { return Pack(Booster::Slot, 8); }},
+    {"undo_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Undo, 0, 25); }},
+    {"undo_pack4", "iap_goldpass", false, [] { return Pack(Booster::Undo, 1, 100); }},
+    {"undo_pack5", "iap_barn3more", false, [] { return Pack(Booster::Undo, 2, 150); }},
+    {"wild_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Wild, 0, 3); }},
+    {"wild_pack4", "iap_goldpass", false, [] { return Pack(Booster::Wild, 1, 12); }},
+    {"wild_pack5", "iap_barn3more", false, [] { return Pack(Booster::Wild, 2, 18); }},
+    {"cardsweeper_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Sweeper, 0, 2); }},
+    {"cardsweeper_pack4", "iap_goldpass", false, [] { return Pack(Booster::Sweeper, 1, 8); }},
+    {"cardsweeper_pack5", "iap_barn3more", false, [] { return Pack(Booster::Sweeper, 2, 14); }},
+    {"wildfall_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::WildFall, 0, 2); }},
+    {"wildfall_pack4", "iap_goldpass", false, [] { return Pack(Booster::WildFall, 1, 8); }},
+    {"wildfall_pack5", "iap_barn3more", false, [] { return Pack(Booster::WildFall, 2, 14); }},
+    {"cardslot_pack1", "iap_firstpurchasenew", false, [] { return Pack(Booster::Slot, 0, 1); }},
+    {"cardslot_pack4", "iap_goldpass", false, [] { return Pack(Booster::Slot, 1, 4); }},
+    {"cardslot_pack5", "iap_barn3more", false, [] { return Pack(Booster::Slot, 2, 8); }},
     {"mega_basket", "iap_coin10", false, CollectUpgrade},
     {"piggybank3", "2.99", false, Piggy},
     {"piggybank5", "iap_barn3more", false, Piggy},
@@ -156,9 +252,9 @@ const Row kRows[IAPLearn::kProductCount] = {
     {"piggybank17", "16.99", false, Piggy},
     {"piggybank20", "19.99", false, Piggy},
     {"piggybank25", "24.99", false, Piggy},
-    {"jigsawrecall2", "iap_coin2", false, NotYet},
-    {"jigsawrecall5", "iap_barn3more", false, NotYet},
-    {"jigsawrecall10", "iap_coin10", false, NotYet},
+    {"jigsawrecall2", "iap_coin2", false, [] { return JigsawPack(0); }},
+    {"jigsawrecall5", "iap_barn3more", false, [] { return JigsawPack(1); }},
+    {"jigsawrecall10", "iap_coin10", false, [] { return JigsawPack(2); }},
 };
 
 constexpr int kGoldPass = 14;
@@ -205,12 +301,6 @@ bool IAPLearn::ProcessPurchase(const std::string& id, const std::string& transac
         eng::Log::Error("ProcessPurchase: FAIL. Unrecognized product: '" + id + "'");
     } else {
         const Row& r = kRows[row - 1];
-        if (r.grant == NotYet) {
-            // Nothing of this product is granted by this build: it stays with the store, unacknowledged.
-            batch.Rollback();
-            eng::Log::Warning("ProcessPurchase: no grant for '" + id + "' yet; left pending");
-            return false;
-        }
         if (row <= 17) {
             eng::Log::Info("ProcessPurchase: PASS. Product: '" + id + "'");
             eng::Log::Info("购买消耗品：" + ids[static_cast<size_t>(row - 1)] + " 成功！");
@@ -249,6 +339,10 @@ void IAPLearn::InitStore() {
     listener.processPurchase = [](const eng::sdk::PurchaseEvent& e) {
         Deliver(e);
         return eng::sdk::PurchaseProcessingResult::Pending;  // Deliver acknowledged it when it was granted
+    };
+    // A fresh install (nothing granted yet) gets its owned upgrades back.
+    listener.onInitialized = [] {
+        if (Ledger().Count() == 0) eng::sdk::Store::Get().RestorePurchases();
     };
     listener.onInitializeFailed = [](eng::sdk::InitializationFailureReason) {
         eng::Log::Warning("IAPLearn: the store is not available");

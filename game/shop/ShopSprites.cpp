@@ -30,12 +30,23 @@ Paint Badge(const char* rim, const char* face) {
     return p;
 }
 
+// A background block of the end-of-level pack offer.
+Paint Backdrop(const char* rim, const char* face) {
+    Paint p(300, 200);
+    p.FillRoundRect({0, 0, 300, 200}, 30, Hex(rim));
+    p.FillRoundRect({10, 10, 280, 180}, 24, Hex(face));
+    return p;
+}
+
 const std::map<std::string, std::function<Paint()>>& Painters() {
     static const std::map<std::string, std::function<Paint()>> painters = {
         {"商店-内容底大蓝", [] { return Card("#1565C0", "#64B5F6"); }},
         {"商店-内容底大黄", [] { return Card("#F57F17", "#FFD54F"); }},
         {"商店-内容数字底蓝", [] { return Badge("#0D47A1", "#1E88E5"); }},
         {"商店-内容数字底", [] { return Badge("#E65100", "#FB8C00"); }},
+        {"endprop_bg1", [] { return Backdrop("#6D4C41", "#FFF3E0"); }},
+        {"endprop_bg2", [] { return Backdrop("#1565C0", "#E3F2FD"); }},
+        {"endprop_bg3", [] { return Backdrop("#2E7D32", "#E8F5E9"); }},
     };
     return painters;
 }

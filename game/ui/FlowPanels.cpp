@@ -26,7 +26,6 @@ T* Registered(eng::Ref<T>& slot, const char* name) {
 }
 
 eng::Ref<TipsPanel> tipsInstance;
-eng::Ref<EndPropBuyPanel> endPropInstance;
 
 template <class T>
 void Unregister(eng::Ref<T>& slot, T* self) {
@@ -106,15 +105,5 @@ void TipsPanel::CardSwiperTips() { EntranceTip(this, "CardSwiperTips", false); }
 void TipsPanel::WildFallTips() { EntranceTip(this, "WildFallTips", false); }
 void TipsPanel::EntranceStampPackTutorial() { EntranceTip(this, "EntranceStampPackTutorial", true); }
 void TipsPanel::CardSlotTips() { EntranceTip(this, "CardSlotTips", true); }
-
-EndPropBuyPanel* EndPropBuyPanel::GetInstance() { return Registered(endPropInstance, "EndPropBuyPanel"); }
-void EndPropBuyPanel::Awake() { endPropInstance = this; }
-void EndPropBuyPanel::OnDestroy() { Unregister(endPropInstance, this); }
-
-void EndPropBuyPanel::PANEL_ACTIVE_Show(int background, CropAwardType propType) {
-    isShowing = true;
-    bgIndex = background;
-    prop = propType;
-}
 
 }  // namespace game

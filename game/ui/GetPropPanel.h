@@ -1,6 +1,7 @@
 #pragma once
-// The three-cards-for-a-video give-up offer (panel ID 20). So far: its per-level counters.
+// The three-cards-for-a-video give-up offer (panel ID 20).
 #include "engine/ui/PanelAnimation.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/ui/MyUIBase.h"
 
@@ -14,6 +15,7 @@ public:
     bool isActiving = false;
     int ShowTimesInOneLevel = 0;
     int ContinueTimesInOneLevel = 0;
+    eng::Ref<eng::GameObject> continueBtn, adIcon, adIcon_new;
 
     // The end of a level: the counters start again.
     void RefreshTimes() {
@@ -36,7 +38,12 @@ public:
     void Awake() override {
         if (!uiElement) uiElement = GetComponent<eng::PanelAnimation>();
     }
-    void VisitRefs(eng::RefVisitor& v) override { v(uiElement); }
+    void VisitRefs(eng::RefVisitor& v) override {
+        v(uiElement);
+        v(continueBtn);
+        v(adIcon);
+        v(adIcon_new);
+    }
 };
 
 }  // namespace game

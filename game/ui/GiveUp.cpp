@@ -26,6 +26,7 @@
 #include "game/ui/NoAdsPanel.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
+#include "game/ui/TipsPanel.h"
 #include "game/ui/UseAdd5Panel.h"
 
 namespace game {
@@ -127,6 +128,8 @@ void GetPropPanel::GETPROP_PANEL_ACTIVE(bool b) {
     if (b) ++ShowTimesInOneLevel;
     setPanelActive(uiElement, b, panelID);
     Mask(b);
+    if (adIcon) adIcon->SetActive(true);
+    if (adIcon_new) adIcon_new->SetActive(false);
 }
 
 void GetPropPanel::ContinueBtnClick() {
@@ -137,7 +140,8 @@ void GetPropPanel::ContinueBtnClick() {
         notice->NOADS_PANEL_ACTIVE(true);
         return;
     }
-    ++ContinueTimesInOneLevel;
+    // A tutorial tip waiting on the first levels would cover the video.
+    if (LevelManager::getinstance()->currentLevel <= 4) TipsPanel::GetInstance()->CancelTipsInstructionsONInvoke();
     auto ads = Ctrl::GetInstance()->adManager;
     ads->rewardVideoType = RewardVideoType::addcard_dlg;
     ads->showRewardAd();
@@ -151,6 +155,7 @@ void GetPropPanel::GetPropAfterAD() {
     hud->isShowFunction = false;
     Model::GetInstance()->ClearRemoveCard();
     GETPROP_PANEL_ACTIVE(false);
+    ++ContinueTimesInOneLevel;
     PlayerInfo::GetInstance()->levelFlurry.add3 += 1;
 }
 

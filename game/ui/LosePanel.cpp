@@ -187,7 +187,7 @@ void LosePanel::LOSE_PANEL_ACTIVE(bool b) {
         // A screen that never showed is not animated out.
         setPanelActive(shown ? losePanel : eng::Ref<eng::PanelAnimation>(), false, panelID);
         if (mask) mask->MASK_PANEL_ACTIVE(false);
-        if (EndPropBuyPanel::GetInstance()->isShowing) EndPropBuyPanel::GetInstance()->isShowing = false;
+        if (auto* end = EndPropBuyPanel::Existing(); end && end->isShowing) end->PANEL_ACTIVE_Hide();
         // A screen that never showed (the quit's way to the map) has no hide animation to end.
         if (!losePanel || !shown) OutAnimComplete();
         return;

@@ -98,7 +98,7 @@ bool PlayPanel::RevokeBtnClick() {
     // Not enough coins: the undo pack sale for the experiment groups, else the coin shop.
     PurchasePanel::from = 5;
     if (player->IOSCA22300() || player->Google_CA_GB_22600())
-        PropSalePanel::PANEL_ACTIVE_Show(CropAwardType::undo);
+        PropSalePanel::Get()->PANEL_ACTIVE_Show(CropAwardType::undo);
     else
         PurchasePanel::Show();
     return false;

@@ -290,7 +290,7 @@ void PlayPanel::Add5BtnClick() {
         PurchasePanel::from = 3;
         FirstPurPanel::firPurFrom = FirPurFrom::Add5;
         if (player->IOSCA22300() || player->Google_CA_GB_22600())
-            PropSalePanel::PANEL_ACTIVE_Show(CropAwardType::add5);
+            PropSalePanel::Get()->PANEL_ACTIVE_Show(CropAwardType::add5);
         else
             PurchasePanel::Show();
         return;
@@ -318,7 +318,9 @@ void PlayPanel::Add3BtnClick() {
     PlayerInfo::GetInstance()->LogOriLeftCard();
 }
 
-void PlayPanel::Add5BuyBtnClick() { Add5SalePanel::Add5Sale_PANEL_ACTIVE(true); }
+void PlayPanel::Add5BuyBtnClick() {
+    if (auto sale = MyUIManager::GetInstance()->GetPanel<Add5SalePanel>()) sale->Add5Sale_PANEL_ACTIVE(true);
+}
 
 void PlayPanel::SetBtnClick() { SetPanel::SetBtnClick(); }
 

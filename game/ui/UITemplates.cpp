@@ -35,6 +35,7 @@
 #include "game/services/ServiceTemplates.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/ShopTemplates.h"
+#include "game/shop/BoosterOfferTemplates.h"
 #include "game/ui/BallCardEntrancePanel.h"
 #include "game/ui/BoomPanel.h"
 #include "game/ui/EndPanel.h"
@@ -716,6 +717,7 @@ eng::Templates::Builder Bare(const std::string& name) {
 
 void RegisterMissing() {
     ShopTemplates::Register();
+    BoosterOfferTemplates::Register();
     const std::pair<const char*, eng::Templates::Builder> builders[] = {
         {"MaskPanel", BuildMask},
         {"NoAdsPanel", BuildNoAds},
@@ -739,7 +741,6 @@ void RegisterMissing() {
         {"WildTipPanel", BuildWildTip},
         {"WelcomePanel", BuildWelcome},
         {"WaitPanel", BuildWait},
-        {"GetPropPanel", Bare<GetPropPanel>("GetPropPanel")},
         {"CollectPanel", BasketTemplates::BuildCollectPanel},
         {"BasketPanel", BasketTemplates::BuildBasketPanel},
         {"CollectUpgradePanel", CropMasterTemplates::BuildCollectUpgrade},

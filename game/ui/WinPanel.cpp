@@ -203,7 +203,7 @@ void WinPanel::WIN_PANEL_ACTIVE(bool show) {
         ChallengeCpMoney = 0;
         AudioManager::StopWinAudio();
         MyUIManager* ui = MyUIManager::GetInstance().Get();
-        if (auto* end = EndPropBuyPanel::GetInstance(); end->isShowing) end->isShowing = false;
+        if (auto* end = EndPropBuyPanel::Existing(); end && end->isShowing) end->PANEL_ACTIVE_Hide();
         if (ui->IsExist<JigsawRecallAddBoxPanel>())
             if (auto p = ui->GetPanel<JigsawRecallAddBoxPanel>(); p && p->isShowing) p->PANEL_ACTIVE_Hide();
         if (ui->IsExist<RubyRushAddGemsPanel>())

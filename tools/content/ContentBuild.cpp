@@ -440,7 +440,10 @@ struct Builder {
             if (ReadInventory(src / "sprites/atlasUI.json", crops, world, shop, result.errors)) {
                 std::vector<std::string> needed = {"商店-内容底大蓝", "商店-内容底大黄", "商店-内容数字底蓝", "商店-内容数字底",
                                                    "商店-金币图2", "商店-道具-免费券", "商店-道具-撤回", "商店-道具-wild-new",
-                                                   "商店-道具-加5new"};
+                                                   "商店-道具-加5new",
+                                                   // the piggy bank's panels and the end-of-level pack offer
+                                                   "存钱罐-小猪", "存钱罐-锤子", "存钱罐-彩带", "存钱罐-进度条",
+                                                   "endprop_bg1", "endprop_bg2", "endprop_bg3"};
                 // The sign-in cards' tags and backgrounds.
                 for (int i = 0; i <= 7; ++i)
                     for (const char* part : {"签到-内容底上", "签到-内容底下"}) needed.push_back(part + std::to_string(i));

@@ -1,4 +1,5 @@
 #include "game/play/flow/MyGameManager.h"
+#include "game/events/PurchaseGoldSucceedPanel.h"
 
 #include "game/collections/AlbumCtrl.h"
 #include "game/events/GoldGuidePanel.h"
@@ -406,6 +407,8 @@ void MyGameManager::BackBtn() {
         if (auto tips = ui->GetPanel<PassTipsPanel>()) tips->CloseBtnClick();
     } else if (panel == 32) {
         if (auto upsell = ui->GetPanel<GoldGuidePanel>()) upsell->CloseBtnClick();
+    } else if (panel == PanelState::purchaseGoldSucceedPanel) {
+        if (auto confirm = ui->GetPanel<PurchaseGoldSucceedPanel>()) confirm->purchaseGoldSucceedPanelActive(false);
     } else if (panel == GiftCodePanel::PanelID) {
         if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
             gift->CloseBtnClick();

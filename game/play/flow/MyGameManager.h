@@ -51,7 +51,8 @@ public:
 
     // The out-of-cards offers of one level (MyGameManagerOffers.cpp).
     int add5SaleStatus = 1;   // 1 before the +5 sale, 0 while its 30 s run, -1 after
-    int outOfHandTimes = 0;
+    // 1 until the first +5 sale of the run, 0 during that level, -1 after it.
+    int outOfHandTimes = 1;
     int add3ShowTimes = 0, add3ClickTimes = 0, add5ShowTimes = 0, add5ClickTimes = 0;
     int WildClickTimes = 0;
     // The +5 sale's countdown: "30", then the seconds left once a second.

@@ -1,6 +1,7 @@
 // The out-of-cards offers of a level: who gets the +5 offer, the +3 video and
 // the timed +5 sale, and the sale's 30-second countdown.
 #include "engine/routine/Routine.h"
+#include "engine/time/Clock.h"
 #include "game/core/Ctrl.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/LevelDate.h"
@@ -69,14 +70,29 @@ void MyGameManager::InitAddPropsStatus() {
 
 eng::Routine MyGameManager::Add5SaleTimer() {
     Add5SaleTimerEvent.Invoke("30");
-    for (int left = 29; left >= 0; --left) {
+    // The seconds shown follow the wall clock, so a pause eats into the sale;
+    // the ticks count the waits, and the 30th of them ends the sale.
+    const eng::DateTime start = eng::Clock::Now();
+    int ticks = 0;
+    for (;;) {
         co_await eng::Seconds(1);
-        Add5SaleTimerEvent.Invoke(std::to_string(left));
+        const long long elapsed = static_cast<long long>((eng::Clock::Now() - start).TotalSeconds());
+        if (elapsed > 30) {
+            add5SaleRoutine = {};
+            add5SaleStatus = -1;
+            Add5SaleTimerEvent.Invoke("0");
+            co_return;
+        }
+        Add5SaleTimerEvent.Invoke(std::to_string(30 - elapsed));
+        if (++ticks == 30) {
+            add5SaleStatus = -1;
+            PlayPanel* hud = PlayPanel::GetInstance();
+            hud->ShowAdd5SaleBtn(false);
+            hud->ShowAdd3btn(ShouldShowAdd3RewardBtn());
+            add5SaleRoutine = {};
+            co_return;
+        }
     }
-    add5SaleStatus = -1;
-    PlayPanel* hud = PlayPanel::GetInstance();
-    hud->ShowAdd5SaleBtn(false);
-    hud->ShowAdd3btn(ShouldShowAdd3RewardBtn());
 }
 
 void MyGameManager::StartAdd5SaleTimerCo() {

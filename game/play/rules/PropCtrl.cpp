@@ -91,7 +91,7 @@ void PropCtrl::AddWildCard() {
         PurchasePanel::from = 4;
         FirstPurPanel::firPurFrom = FirPurFrom::Wild;
         if (player->IOSCA22300() || player->Google_CA_GB_22600())
-            PropSalePanel::PANEL_ACTIVE_Show(CropAwardType::wild);
+            PropSalePanel::Get()->PANEL_ACTIVE_Show(CropAwardType::wild);
         else
             PurchasePanel::ShowPanel();
         return;

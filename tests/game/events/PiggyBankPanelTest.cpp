@@ -2,7 +2,13 @@
 // views by the bank's state, its close and the purchase grant.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "engine/render/RenderService.h"
+#if defined(ENG_WITH_SDL)
+#include "engine/render/sdl/SdlRenderer.h"
+#endif
 
 #include "engine/time/Clock.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +19,7 @@
 #include "game/events/PiggyBankPanel.h"
 #include "game/shop/IAPLearn.h"
 #include "game/ui/EventQueue.h"
+#include "game/ui/NoAdsPanel.h"
 #include "tests/game/core/data/HubWorld.h"
 #include "tests/game/ui/UiWorld.h"
 
@@ -167,4 +174,59 @@ TEST(PiggyBankOffer, TheOpenedPopupShimmersAndLeadsToTheOffer) {
     EXPECT_EQ(ran, 0);  // the popup holds the queue; the offer's close releases it
     o.Panel()->PANEL_ACTIVE_Hide();
     EXPECT_EQ(ran, 1);
+}
+
+TEST(PiggyBankOffer, TheBuyButtonChecksTheNetworkThenBuysTheTiersProduct) {
+    Offer o;
+    Offer::Bank(65000, 50000, 80000);
+    o.Show();
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    player->Money(1000);
+    auto& store = o.hub.world.Sdk().Store();
+    IAPLearn::InitStore();
+    o.hub.world.Step();
+    o.hub.world.Sdk().SetReachable(false);
+    o.hub.world.Tap("View/PiggyBankPanel/bg/mainCg/CanBuyCg/buyBtn");
+    o.hub.world.RunFor(0.3);
+    EXPECT_TRUE(store.Initiated().empty());
+    NoAdsPanel* notice = NoAdsPanel::GetInstance();
+    EXPECT_TRUE(notice->isShowing && notice->tipsType == TipsType::NoNetToPurchase);
+    notice->CloseBtnClick();
+    o.hub.world.Sdk().SetReachable(true);
+    o.hub.world.RunFor(0.6);
+    o.hub.world.Tap("View/PiggyBankPanel/bg/mainCg/CanBuyCg/buyBtn");
+    o.hub.world.RunFor(0.5);
+    EXPECT_EQ(store.Initiated(), std::vector<std::string>{IAPLearn::ProductId(40)});
+    EXPECT_EQ(DataFile::Load<int>("money", 0), 66000);
+    EXPECT_FALSE(PiggyBank::active);
+    EXPECT_TRUE(store.PendingTransactions().empty());  // acknowledged after the grant
+}
+
+TEST(PiggyBankOffer, TheBuyableOfferDrawsOverTheDimmedMapPigBarThenPrice) {
+    Offer o;
+    Offer::Bank(65000, 50000, 80000);
+    o.Show();
+    o.hub.world.Step();
+    const std::string dump = o.hub.world.Render().Dump();
+    size_t at = dump.find("MaskPanel");
+    ASSERT_NE(at, std::string::npos) << dump;
+    for (const char* part : {"sprite=存钱罐-小猪", "sprite=存钱罐-锤子", "sprite=存钱罐-进度条", "$2.99"}) {
+        SCOPED_TRACE(part);
+        const size_t next = dump.find(part, at);
+        ASSERT_NE(next, std::string::npos) << dump;
+        at = next;
+    }
+    for (const auto& line : o.hub.world.Logs()) EXPECT_EQ(line.text.find("not found in atlas"), std::string::npos);
+#if defined(ENG_WITH_SDL)
+    std::string error;
+    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
+    ASSERT_TRUE(sdl) << error;
+    sdl->SetKeepFrames(true);
+    eng::SdlRenderer* saved = sdl.get();
+    eng::RenderService::Get().SetRenderer(std::move(sdl));
+    o.hub.world.Step();
+    const std::string file = std::string(QB_BUILD_DIR) + "/screens/piggy-offer.png";
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    EXPECT_TRUE(saved->SavePng(file));
+#endif
 }

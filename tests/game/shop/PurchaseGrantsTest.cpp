@@ -1,11 +1,11 @@
 // The dispatcher's rows outside the coin offers: the booster packs, the two
-// permanent upgrades and their restores, unknown ids, and the products this
-// build leaves with the store.
+// permanent upgrades and their restores, unknown ids and the piggy bank.
 #include <gtest/gtest.h>
 
 #include "engine/time/Clock.h"
 
 #include "game/events/PiggyBank.h"
+#include "game/farm/CollectUpgradePanel.h"
 
 #include "ShopWorld.h"
 #include "engine/sdk/Analytics.h"
@@ -85,19 +85,31 @@ TEST(PurchaseGrants, RestoredUpgradesSetTheirFlagsWithoutAnEvent) {
     EXPECT_TRUE(s.Player()->IsCollectUpgrade());
     EXPECT_EQ(PurchaseEvents(), events);
     EXPECT_TRUE(s.Player()->IsHaveBuySth());
+    EXPECT_FALSE(s.ui()->IsExist<CollectUpgradePanel>());  // a restore opens nothing
     // Bought just now, the event goes out.
     EXPECT_TRUE(IAPLearn::ProcessPurchase(Id("mega_basket"), "R3", ""));
     EXPECT_EQ(PurchaseEvents(), events + 1);
 }
 
-TEST(PurchaseGrants, AProductWithoutItsOfferStaysWithTheStore) {
+TEST(PurchaseGrants, AFreshInstallGetsItsOwnedUpgradesBackOnceWithoutAnEvent) {
     ShopWorld s;
-    s.Store().ScriptPurchase(eng::sdk::PurchaseOutcome::Success());
-    s.Store().InitiatePurchase(Id("goldpass"));
+    s.Store().InitiatePurchase(Id("mega_basket"));
     s.w.world.RunFor(0.2);
-    ASSERT_EQ(s.Store().PendingTransactions().size(), 1u);  // not acknowledged: granted by a later build
-    EXPECT_FALSE(s.Player()->IsHaveBuySth());
-    EXPECT_FALSE(IAPLearn::IsGranted(s.Store().PendingTransactions()[0].transactionId));
+    ASSERT_TRUE(s.Player()->IsCollectUpgrade());
+    ASSERT_FALSE(s.Store().OwnedProducts().empty());
+    // The game's data lost (a new install), the store's records kept: the upgrade comes back as a restore.
+    s.Player()->IsCollectUpgrade(false);
+    DataFile::Save(IAPLearn::kLedgerKey, eng::List<std::string>{});
+    const size_t events = PurchaseEvents();
+    IAPLearn::InitStore();
+    s.w.world.RunFor(0.2);
+    EXPECT_TRUE(s.Player()->IsCollectUpgrade());
+    EXPECT_EQ(PurchaseEvents(), events);
+    // A later start has the grant in its ledger and restores nothing more.
+    s.Player()->IsCollectUpgrade(false);
+    IAPLearn::InitStore();
+    s.w.world.RunFor(0.2);
+    EXPECT_FALSE(s.Player()->IsCollectUpgrade());
 }
 
 TEST(PurchaseGrants, ABoughtPiggyBankPaysItsCoinsOnceAndEnds) {

@@ -6,6 +6,10 @@
 #include <filesystem>
 
 #include "ShopWorld.h"
+#include "game/shop/Add5SalePanel.h"
+#include "game/shop/BuyDaoJuPanel.h"
+#include "game/shop/EndPropBuyPanel.h"
+#include "game/shop/PropSalePanel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/headless/HeadlessRenderer.h"
@@ -89,6 +93,47 @@ TEST(ShopPicture, TheSaleWithAFullStarBar) {
     s.w.world.RunFor(1);
     ExpectDrawn(s, {"SALE", "150,000", "x9", "x6", "15/15"});
     Shoot(s, "sale-full");
+}
+
+TEST(ShopPicture, TheOutOfCardsSaleCountsDownItsThreePacks) {
+    ShopWorld s;
+    MapCamera();
+    auto sale = s.ui()->GetPanel<Add5SalePanel>();
+    MyGameManager::GetInstance()->StartAdd5SaleTimerCo();
+    sale->Add5Sale_PANEL_ACTIVE(true);
+    s.w.world.RunFor(13.2);
+    ExpectDrawn(s, {"5 More Cards", "17s", "x5", "x20", "x30", "$0.99", "$3.99", "$4.99"});
+    Shoot(s, "add5-sale");
+}
+
+TEST(ShopPicture, TheBoosterOffersShowTheirPacksAndPrice) {
+    {
+        ShopWorld s;
+        MapCamera();
+        EndPropBuyPanel::GetInstance()->PANEL_ACTIVE_Show(2, CropAwardType::wildFall);
+        s.w.world.RunFor(1);
+        ExpectDrawn(s, {"5 More Cards", "x2", "x8", "x14"});
+        Shoot(s, "end-pack-offer");
+    }
+    {
+        ShopWorld s;
+        MapCamera();
+        PropSalePanel::Get()->PANEL_ACTIVE_Show(CropAwardType::undo);
+        s.w.world.RunFor(1);
+        ExpectDrawn(s, {"x25", "x100", "x150"});
+        Shoot(s, "booster-sale");
+    }
+    {
+        ShopWorld s;
+        MapCamera();
+        ShopWorld::OpenLevels(100);
+        BuyDaoJuPanel* dialog = BuyDaoJuPanel::GetInstance();
+        dialog->type = DaoJuType::cardswiper;
+        dialog->BUYDAOJU_PANEL_ACTIVE(true);
+        s.w.world.RunFor(1);
+        ExpectDrawn(s, {"2,800", "Card Sweeper", "Sweeps cards off the board before you start."});
+        Shoot(s, "buy-booster");
+    }
 }
 
 }  // namespace

@@ -127,10 +127,10 @@ TEST(Hud, FiveMoreCardsArePaidOrSendThePlayerToTheShop) {
     EXPECT_EQ(hud->C, uses + 1);
     EXPECT_EQ(CountLog(p, "PropCtrl::AddCard(5)"), added + 1);
     player->_IOSCA22300 = true;
-    PropSalePanel::isShowing = false;
+    PropSalePanel::Get()->PANEL_ACTIVE_Hide();
     hud->Add5BtnClick();
-    EXPECT_TRUE(PropSalePanel::isShowing);
-    EXPECT_EQ(PropSalePanel::prop, CropAwardType::add5);
+    EXPECT_TRUE(PropSalePanel::Get()->isShowing);
+    EXPECT_EQ(PropSalePanel::Get()->prop, CropAwardType::add5);
     player->_IOSCA22300 = false;
 }
 

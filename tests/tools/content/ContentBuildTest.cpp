@@ -192,6 +192,23 @@ TEST(ContentBuild, AJigsawChapterWithoutATitleFailsTheBuild) {
     EXPECT_TRUE(Mentions(r, "chapter_4 has no English title")) << Errors(r);
 }
 
+TEST(ContentBuild, TheUiAtlasMustListThePiggyBankAndPackOfferPictures) {
+    const char* const names[] = {"存钱罐-小猪", "存钱罐-锤子", "存钱罐-彩带", "存钱罐-进度条", "endprop_bg2"};
+    Copy c("ui-atlas");
+    std::string inventory = Read(c.src / "sprites/atlasUI.json");
+    int n = 0;
+    for (const char* name : names) {
+        const std::string entry = std::string("\"name\": \"") + name + "\"";
+        ASSERT_NE(inventory.find(entry), std::string::npos) << name;
+        inventory.replace(inventory.find(entry), entry.size(), "\"name\": \"unused" + std::to_string(++n) + "\"");
+    }
+    Write(c.src / "sprites/atlasUI.json", inventory);
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    for (const char* name : names)
+        EXPECT_TRUE(Mentions(r, std::string("sprites/atlasUI.json lacks the sprite ") + name)) << name << Errors(r);
+}
+
 TEST(ContentBuild, AMissingLevelFileFailsTheBuild) {
     Copy c("missing");
     fs::remove(c.OwnMap(1) / "Level100.json");

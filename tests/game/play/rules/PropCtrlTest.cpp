@@ -79,7 +79,7 @@ TEST(PropCtrlWildCard, ShortOfBothOpensTheOfferByCohortAndChargesNothing) {
         player->IOSCA22300(cohort);
         player->Money(10);
         PurchasePanel::isShowing = false;
-        PropSalePanel::isShowing = false;
+        PropSalePanel::Get()->PANEL_ACTIVE_Hide();
         PurchasePanel::from = 0;
         const int stock = p.model->handCardList.Count();
         Card* open = p.Open();
@@ -87,9 +87,9 @@ TEST(PropCtrlWildCard, ShortOfBothOpensTheOfferByCohortAndChargesNothing) {
         EXPECT_EQ(PurchasePanel::from, 4);
         EXPECT_EQ(FirstPurPanel::firPurFrom, FirPurFrom::Wild);
         EXPECT_EQ(PurchasePanel::isShowing, !cohort);
-        EXPECT_EQ(PropSalePanel::isShowing, cohort);
+        EXPECT_EQ(PropSalePanel::Get()->isShowing, cohort);
         if (cohort) {
-            EXPECT_EQ(PropSalePanel::prop, CropAwardType::wild);
+            EXPECT_EQ(PropSalePanel::Get()->prop, CropAwardType::wild);
         }
         EXPECT_EQ(player->Money(), 10);
         EXPECT_EQ(p.model->handCardList.Count(), stock);
