@@ -53,6 +53,7 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
 #include "game/ui/TopCanvas.h"
+#include "game/ui/TipsPanel.h"
 #include "game/services/Notification.h"
 #include "game/services/UpdateChecker.h"
 
@@ -120,6 +121,9 @@ void MainScene::Awake() {
     hub->cropManager = eng::Ref<CropManager>(Make<CropManager>("CropManager"));
     HarvestTemplates::BuildHubButton(*uiManager->mainPanel, *hub->cropManager);
     BarnTemplates::BuildHubLabel(*uiManager->mainPanel);
+    // The tutorial overlay above the hub and the popups.
+    uiManager->tipsPanel = eng::Ref<TipsPanel>(TipsPanel::Build(view));
+    created.push_back("TipsPanel");
     // The crop master: its controller, the map basket and the star log under the map world.
     CropMasterCtrl::Build(Make<CropMasterCtrl>("CropMasterCtrl"), hub->interfaceCtrl->world.Get());
     // Analytics, the device country and the experiment group, then attribution.

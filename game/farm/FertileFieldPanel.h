@@ -16,6 +16,7 @@ public:
     eng::Ref<eng::GameObject> allFields;  // the container of both pages
     std::array<eng::Ref<eng::CanvasGroup>, 6> canvasGroups;
     eng::Ref<eng::CanvasGroup> content;
+    eng::Ref<eng::GameObject> firstStar;  // the current field's first star, where the star tip points; not set yet
     eng::Ref<eng::GameObject> backUpBtn, preMapBtn, nextMapBtn, tipBtn, tip1Btn;
     eng::Ref<eng::Image> bg, backTextImage, ffTitle;
     eng::Ref<eng::PanelAnimation> panel;
@@ -48,6 +49,7 @@ public:
         v(allFields);
         for (auto& g : canvasGroups) v(g);
         v(content);
+        v(firstStar);
         v(backUpBtn);
         v(preMapBtn);
         v(nextMapBtn);

@@ -110,6 +110,7 @@ void EntrancePanel::OnDestroy() {
 void EntrancePanel::VisitRefs(eng::RefVisitor& v) {
     v(entrancePanel);
     v(bg);
+    v(mainPanelTips);
     v(title);
     v(title2);
     v(plainTitle);

@@ -68,6 +68,7 @@ public:
     eng::Ref<eng::GameObject> okBtn, closeBtn;
     eng::Ref<eng::GameObject> daoJuRow, ffBlock, ffTargets, stampPackBtn, rubyBadge;
     std::array<eng::Ref<eng::Text>, 3> daoJuIntroTexts;
+    eng::Ref<eng::Text> mainPanelTips;  // the short hint line of levels 2 to 5
     eng::Ref<eng::Image> daoJuIntroBtnImage, panelMask;
 
     // ---- showing ----

@@ -25,7 +25,6 @@ T* Registered(eng::Ref<T>& slot, const char* name) {
     return slot.Get();
 }
 
-eng::Ref<TipsPanel> tipsInstance;
 
 template <class T>
 void Unregister(eng::Ref<T>& slot, T* self) {
@@ -34,76 +33,5 @@ void Unregister(eng::Ref<T>& slot, T* self) {
 
 }  // namespace
 
-
-TipsPanel* TipsPanel::GetInstance() { return Registered(tipsInstance, "TipsPanel"); }
-void TipsPanel::Awake() { tipsInstance = this; }
-void TipsPanel::OnDestroy() { Unregister(tipsInstance, this); }
-
-void TipsPanel::TipsOFF(bool /*handled*/) {
-    isActiving = false;
-    MyGameManager* flow = MyGameManager::GetInstance();
-    if (flow->gameState == GameState::Tips) flow->TurnGameState(GameState::Gaming);
-}
-
-void TipsPanel::ShowTip(const std::string& name) { lastTip = name; }
-
-void TipsPanel::IsShowFerTileFieldTips() {
-    lastTip = "IsShowFerTileFieldTips";
-    TaskDate::GetInstance()->IsFerTileFieldTips(true);
-    if (auto hub = MyUIManager::GetInstance()->mainPanel) hub->OpenFertileField();
-    LevelManager::getinstance()->SetEndLevelOperation(EndLevelOperation::None);
-    EventQueue::Dequeue();
-}
-
-void TipsPanel::ShowFertileFieldStarTips() {
-    lastTip = "ShowFertileFieldStarTips";
-    TaskDate::GetInstance()->IsFerTileFieldStarTips(true);
-}
-
-void TipsPanel::PassTips() {
-    lastTip = "PassTips";
-    EventQueue::Dequeue();
-}
-
-void TipsPanel::BarnTips() {
-    lastTip = "BarnTips";
-    TaskDate::GetInstance()->IsBarnTips(true);
-    LevelManager::getinstance()->SetEndLevelOperation(EndLevelOperation::None);
-    if (auto hub = MyUIManager::GetInstance()->mainPanel) hub->BarnBtnActive(true);
-    EventQueue::Dequeue();
-}
-
-void TipsPanel::AlbumOpenedTips() {
-    lastTip = "AlbumOpenedTips";
-    TaskDate::GetInstance()->IsAlbumOpenedTips(true);
-    EventQueue::Dequeue();
-}
-
-void TipsPanel::JigsawRecallTips() {
-    lastTip = "JigsawRecallTips";
-    JigsawRecall::Tip(true);
-    EventQueue::Dequeue();
-}
-
-void TipsPanel::DoubleMoneyTips() {
-    lastTip = "DoubleMoneyTips";
-    // The tip's closing: back to the win state (without reopening the screen) and its side panels.
-    MyGameManager::GetInstance()->gameState = GameState::Win;
-    WinPanel::GetInstance()->EndAni();
-}
-namespace {
-// A tip that opens nothing gives the entry dialog its input back.
-void EntranceTip(TipsPanel* tips, const std::string& name, bool queued) {
-    tips->ShowTip(name);
-    if (auto* entry = EntrancePanel::GetInstance(); entry->isActiving && !entry->inAnimPlay) entry->DialogInteractable(true);
-    if (queued) EventQueue::Dequeue();
-}
-}  // namespace
-
-void TipsPanel::BallTips() { EntranceTip(this, "BallTips", false); }
-void TipsPanel::CardSwiperTips() { EntranceTip(this, "CardSwiperTips", false); }
-void TipsPanel::WildFallTips() { EntranceTip(this, "WildFallTips", false); }
-void TipsPanel::EntranceStampPackTutorial() { EntranceTip(this, "EntranceStampPackTutorial", true); }
-void TipsPanel::CardSlotTips() { EntranceTip(this, "CardSlotTips", true); }
 
 }  // namespace game

@@ -810,6 +810,24 @@ struct Builder {
             for (const auto& e : errors) Error("tables/pass/" + e);
             if (errors.empty()) Write("resources/" + name + ".json", Json::parse(text).dump());
         }
+        // The tutorial tips' geometry: one entry per tip number 0 to 47, ID equal to the index.
+        {
+            std::string text;
+            if (Load("tables/guide.json", text)) {
+                auto j = Json::parse(text, nullptr, false);
+                const bool ok = j.is_object() && j.contains("guidanceConfigs") && j["guidanceConfigs"].is_array();
+                if (!ok) Error("tables/guide.json has no list guidanceConfigs");
+                else if (j["guidanceConfigs"].size() != 48)
+                    Error("tables/guide.json has " + std::to_string(j["guidanceConfigs"].size()) + " entries, not 48");
+                for (size_t i = 0; ok && i < j["guidanceConfigs"].size(); ++i) {
+                    const auto& e = j["guidanceConfigs"][i];
+                    const std::string where = "tables/guide.json entry " + std::to_string(i);
+                    if (!e.is_object() || e.value("ID", -1) != static_cast<int>(i)) Error(where + ": ID must equal its index");
+                    else if (e.value("radius", -1) < 0) Error(where + ": radius must be at least 0");
+                }
+                if (ok) Write("resources/GuideConfig.json", j.dump());
+            }
+        }
         for (int m : {1, 2}) {
             if (m > static_cast<int>(world.maps.size())) break;
             for (auto& e : CheckLevelMap(world.maps[m - 1])) Error(e);

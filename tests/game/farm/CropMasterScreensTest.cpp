@@ -213,7 +213,6 @@ TEST_F(CropMasterScreens, AnOwnerSeesSteelToMegaWithEveryLabelOneGradeUp) {
 TEST_F(CropMasterScreens, CloseRoutesFollowTheEndOfTheLevel) {
     auto* flow = game::MyGameManager::GetInstance();
     auto* tips = game::TipsPanel::GetInstance();
-    const int asked = tips->nextLevelTipsShown;
     struct Case {
         game::EndLevelOperation op;
         int current;
@@ -239,8 +238,9 @@ TEST_F(CropMasterScreens, CloseRoutesFollowTheEndOfTheLevel) {
     game::TaskDate::GetInstance()->isTipsNextLevelComplete = false;
     Intro()->CMINTRODUCE_PANEL_ACTIVE(true);
     Intro()->CMINTRODUCE_PANEL_ACTIVE(false);
+    EXPECT_TRUE(tips->IsInvoking("NextLevelTips"));
     world.RunFor(1.05);
-    EXPECT_EQ(tips->nextLevelTipsShown, asked + 1);
+    EXPECT_FALSE(tips->IsInvoking("NextLevelTips"));
 }
 
 TEST_F(CropMasterScreens, AHubPurchaseOpensTheIntroductionWaitsForTheDropInThenShiftsTheLadder) {

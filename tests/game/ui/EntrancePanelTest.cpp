@@ -234,6 +234,10 @@ TEST(EntryDialog, ABallLevelOnItsFirstTryGetsItsTipAndIntroAndThreeQuitsCount) {
     EXPECT_TRUE(BallCardEntrancePanel::IsShow());
     w.world.RunFor(1);
     EXPECT_EQ(tips->lastTip, "BallTips");
+    // The tip holds the dialog until it is closed.
+    EXPECT_TRUE(tips->isActiving);
+    EXPECT_FALSE(entry->interactable);
+    tips->TipsOFF(false);
     EXPECT_TRUE(entry->interactable);
     entry->ENTRANCE_PANEL_ACTIVE(false);
     EXPECT_FALSE(BallCardEntrancePanel::IsShow());

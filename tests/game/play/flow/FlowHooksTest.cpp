@@ -215,6 +215,7 @@ TEST(BackKey, ATipClosesFirstAndTheEntryDialogClosesUnlessItsBoosterRollRuns) {
     PlayWorld p;
     TipsPanel* tips = TipsPanel::GetInstance();
     tips->isActiving = true;
+    PlayPanel::GetInstance()->isActiving = true;  // the tip shows over a level
     p.flow->gameState = GameState::Tips;
     p.flow->BackBtn();
     EXPECT_FALSE(tips->isActiving);

@@ -20,6 +20,8 @@
 #include "game/play/flow/LevelStart.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/PlayScreen.h"
+#include "game/ui/TipsPanel.h"
+#include "game/core/data/TaskDate.h"
 #include "tests/game/play/PlayControllers.h"
 
 namespace flowtest {
@@ -94,6 +96,10 @@ public:
         // Dealt values stay: no draw steering and no easy games due. The
         // steering tests switch these on.
         flow->isCheat = false;
+        // The one-time undo and ball tips stop play; tests that want them switch them back on.
+        game::TaskDate::GetInstance()->isHaveRevokeTips = true;
+        game::TaskDate::GetInstance()->m_IsBallCardStartTips = true;
+        game::TipsPanel::GetInstance()->isRevokeTipsOn = true;
         game::PlayerInfo::GetInstance()->EasyGameCount(0);
         game::PlayerInfo::GetInstance()->IsTodayFirstGame(false);
     }

@@ -331,6 +331,8 @@ TEST_F(MapWindow, TheHeadsOwnLevelWaitsAtOnce) {
 }
 
 TEST_F(MapWindow, DelayedEntriesNeedAButton) {
+    // The entry dialog's booster tips are seen.
+    game::TaskDate::GetInstance()->IsHaveDaoJuTips(eng::List<bool>{true, true, true, true});
     Show(20);
     game::MyGameManager* flow = game::MyGameManager::GetInstance();
     levels->invokeLoadLevelIndex = 20;

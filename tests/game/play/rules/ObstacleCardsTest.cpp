@@ -318,12 +318,18 @@ TEST(ObstacleSwing, ADrawSwingsTheCardsThatFittedAndATapPlaysOneAtOnce) {
     p.Deal(LevelJson({{0, -300, 250, CardType::FixedCard, 4, 1}, {1, 300, 250, CardType::FixedCard, 10, 2}},
                      {{3, 4}, {5, 4}, {9, 4}}, 3));
     TipsPanel* tips = TipsPanel::GetInstance();
-    tips->revokeTipsAsked = 0;
+    tips->isRevokeTipsOn = false;
+    tips->lastTip.clear();
     p.Tap(p.model->handCardList[0].Get());
     EXPECT_EQ(p.Card(0)->cardState, CardState::swing);
     EXPECT_NE(p.Card(1)->cardState, CardState::swing);
     EXPECT_TRUE(p.anim->isSwing);
-    EXPECT_EQ(tips->revokeTipsAsked, 1);
+    // The undo tip shows once; closed beside its spot it leaves the board to play.
+    EXPECT_EQ(tips->lastTip, "CheckRevokeTips");
+    EXPECT_EQ(tips->tipsIndex, 6);
+    EXPECT_TRUE(tips->isActiving);
+    tips->TipsOFF(false);
+    EXPECT_FALSE(tips->isRevoking);
     ASSERT_TRUE(p.world.RunUntil([&] { return !p.anim->isFlopingHandCard; }, 2));
     p.Tap(p.Card(0));
     EXPECT_EQ(p.Open(), p.Card(0));
@@ -331,7 +337,8 @@ TEST(ObstacleSwing, ADrawSwingsTheCardsThatFittedAndATapPlaysOneAtOnce) {
 
     // A draw with nothing that fitted: no swing, no tip.
     p.world.RunFor(1);
+    tips->lastTip.clear();
     p.TapAndSettle(p.model->handCardList[0].Get());
-    EXPECT_EQ(tips->revokeTipsAsked, 1);
+    EXPECT_EQ(tips->lastTip, "");
     EXPECT_NE(p.Card(1)->cardState, CardState::swing);
 }

@@ -136,11 +136,12 @@ TEST(StreakAwards, TheLevelFourTutorialTakesThePlaceOfTheCompletionTest) {
     tips->isTipsIndex4Complete = true;
     tips->isTipsIndex5On = false;
     for (int id : {0, 1, 2, 3, 4}) p.TapAndSettle(p.Card(id));
-    EXPECT_TRUE(tips->isTipsIndex5On);
+    EXPECT_EQ(tips->tipsIndex, 5);
     EXPECT_EQ(Streak().currentHitsIndex, 5);
     EXPECT_TRUE(Streak().AllAwardType.Empty());
     // Closing the tip completes the task; no card records the double award.
-    Streak().CheckHitsTaskComplete(nullptr);
+    tips->TipsOFF(true);
+    EXPECT_TRUE(tips->isTipsIndex5On);
     EXPECT_EQ(Streak().AllAwardType.Count(), 1);
     EXPECT_EQ(Streak().awardrevokeCardStack.size(), 1u);
 }
