@@ -14,6 +14,7 @@
 #include "game/core/data/PlayerInfo.h"
 #include "game/services/AdjustManager.h"
 #include "game/farm/CollectUpgradePanel.h"
+#include "game/farm/HarvestUpgradePanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/FirstPurPanel.h"
 #include "game/events/PiggyBankPanel.h"
@@ -85,7 +86,7 @@ bool Pack(Booster kind, int count) {
 }
 
 bool HarvestUpgrade() {
-    PlayerInfo::GetInstance()->IsHarvestUpgrade(true);
+    HarvestUpgradePanel::GrantUpgrade(IAPLearn::isRepeatedDelivery);
     return true;
 }
 

@@ -59,6 +59,7 @@
 #include "game/events/RubyRushAddGemsPanel.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/ui/TemplateParts.h"
+#include "game/services/AccountTemplates.h"
 #include "game/ui/QueuedPopupTemplates.h"
 #include "game/farm/BarnTemplates.h"
 #include "game/farm/HarvestTemplates.h"
@@ -757,6 +758,7 @@ void RegisterMissing() {
         if (!eng::Templates::Has(path)) eng::Templates::Register(path, build);
     }
     PassTemplates::RegisterMissing();
+    AccountTemplates::Register();
     QueuedPopupTemplates::RegisterMissing();
     HarvestTemplates::Register();
     BarnTemplates::Register();

@@ -27,6 +27,8 @@
 #include "game/ui/LosePanel.h"
 #include "game/ui/BoomPanel.h"
 #include "game/ui/LockLosePanel.h"
+#include "game/services/FaceBookPanel.h"
+#include "game/services/MailPanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MaskPanel.h"
 #include "game/ui/MyUIManager.h"
@@ -393,6 +395,10 @@ void MyGameManager::BackBtn() {
         // The harvest panel closes by the back key only while a crop is developing.
         if (Harvest2Panel* harvest = Harvest2Panel::Current(); harvest && CropManager::GetInstance()->currentDevelopCrop != 0)
             harvest->HARVEST2_PANEL_ACTIVE(false);
+    } else if (panel == PanelState::faceBookPanel) {
+        if (auto account = ui->faceBookPanel()) account->BackKey();
+    } else if (panel == PanelState::mailPanel) {
+        if (MailPanel* popup = MailPanel::GetInstance()) popup->CloseBtnClick();
     } else if (panel == GiftCodePanel::PanelID) {
         if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
             gift->CloseBtnClick();
