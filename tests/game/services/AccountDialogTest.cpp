@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
 #include "engine/test/World.h"
+#include "game/core/Ctrl.h"
 #include "game/core/GameScenes.h"
 #include "game/core/configs.h"
 #include "game/core/data/Date.h"
@@ -16,9 +17,11 @@
 #include "game/services/FaceBookPanel.h"
 #include "game/services/LoadTimeTest.h"
 #include "game/services/MailPanel.h"
+#include "game/shop/ADManager.h"
 #include "game/ui/EventQueue.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
+#include "game/ui/NoAdsPanel.h"
 #include "game/ui/WelcomePanel.h"
 #include "tests/game/farm/BasketScene.h"
 
@@ -111,6 +114,21 @@ TEST_F(AccountDialog, TheComparisonShowsBothColumns) {
     EXPECT_NE(dump.find("text=\"123,456\""), std::string::npos);
     EXPECT_NE(dump.find("text=\"777\""), std::string::npos);
     baskettest::Shoot(world, "account-compare");
+}
+
+TEST_F(AccountDialog, WithoutAVideoTakingTheServerCopyShowsTheNoticeAndAppliesNothing) {
+    game::Ctrl::GetInstance()->adManager->thereIsNoAds = true;
+    const int coins = game::PlayerInfo::GetInstance()->Money();
+    dialog->DataCompare(ServerCopy());
+    dialog->DownloadDataBtnClick();
+    world.RunFor(1.1);
+    ASSERT_EQ(dialog->faceBookPanelState, State::DownloadData);
+    dialog->BtnClick();
+    EXPECT_EQ(game::NoAdsPanel::GetInstance()->tipsType, game::TipsType::NoAdv);
+    EXPECT_EQ(dialog->faceBookPanelState, State::DownloadData);
+    world.RunFor(1.5);
+    EXPECT_EQ(game::PlayerInfo::GetInstance()->Money(), coins);
+    EXPECT_FALSE(game::Date::GetInstance()->isDownloadData);
 }
 
 }  // namespace
