@@ -1,6 +1,7 @@
 #include "engine/sdk/Social.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/StandIns.h"
 
@@ -28,8 +29,17 @@ void Social::LogInWithReadPermissions(const std::vector<std::string>& perms,
     permissions = perms;
     // The login screen covers the game from the next frame until the answer.
     MainThreadRealTimeEvents().At(Time::UnscaledTime(), [this] { SetVisible(false); });
-    MainThreadRealTimeEvents().At(Time::UnscaledTime() + loginDelay, [this, callback = std::move(callback), outcome = loginOutcome,
-                                               text = loginText] {
+    // Unscripted, the answer comes from the settings: "social.user_id" logs that
+    // account in, and without it the login fails.
+    ScriptedLogin outcome = loginOutcome;
+    std::string answer = loginText;
+    if (!loginScripted) {
+        answer = Settings::Get<std::string>("social.user_id", "");
+        outcome = answer.empty() ? ScriptedLogin::Error : ScriptedLogin::Success;
+        if (answer.empty()) answer = "No account is set up for this device";
+    }
+    MainThreadRealTimeEvents().At(Time::UnscaledTime() + loginDelay, [this, callback = std::move(callback), outcome,
+                                               text = answer] {
         LoginResult r;
         switch (outcome) {
             case ScriptedLogin::Success:
@@ -96,6 +106,7 @@ void Social::ScriptInit(bool succeeds, double delaySeconds) {
 }
 
 void Social::ScriptLogin(ScriptedLogin outcome, const std::string& text, double delaySeconds) {
+    loginScripted = true;
     loginOutcome = outcome;
     loginText = text.empty() && outcome == ScriptedLogin::Success ? "10000000000001" : text;
     loginDelay = delaySeconds;

@@ -73,6 +73,8 @@ public:
     // The script.
     void ScriptInit(bool succeeds, double delaySeconds = 0);
     // The next logins: success with a user id, cancelled, or an error text.
+    // Until a script is given, the setting "social.user_id" names the account
+    // that logs in; without it a login fails.
     void ScriptLogin(ScriptedLogin outcome, const std::string& userIdOrError = "", double delaySeconds = 0);
     // Graph requests answer a size x size picture, or fail with the error.
     void ScriptGraph(const std::string& error = "", int size = 98);
@@ -94,6 +96,7 @@ private:
     double initDelay = 0;
     std::function<void(bool)> onVisibility;
     std::string userId;
+    bool loginScripted = false;  // false: the answer comes from the settings
     ScriptedLogin loginOutcome = ScriptedLogin::Success;
     std::string loginText = "10000000000001";
     double loginDelay = 0;

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/services/ANAManager.h"
 #include "game/core/Ctrl.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/localization/LocalizationManager.h"
@@ -192,7 +193,10 @@ void BarnPanel::AdBtnClick() {
     ads->showRewardAd();
 }
 
-void BarnPanel::PlayGetMoneyAudio() { ++moneyAudioCount; }
+void BarnPanel::PlayGetMoneyAudio() {
+    ++moneyAudioCount;
+    ANAManager::GetInstance()->PlayNativeCtrlAudio(11);  // the coins
+}
 
 void BarnPanel::NoNet() {
     if (NoAdsPanel* notice = NoAdsPanel::GetInstance()) notice->ShowNoNetToPurchase();

@@ -17,6 +17,7 @@
 #include "game/core/DelayManager.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/localization/LocalizationManager.h"
+#include "game/services/ANAManager.h"
 #include "game/farm/CropManager.h"
 #include "game/farm/Harvest2Panel.h"
 #include "game/play/board/Model.h"
@@ -46,6 +47,7 @@ eng::Vector3 Harvest2Panel::CoinTarget() {
 }
 
 void Harvest2Panel::HarvestAnim() {
+    ANAManager::GetInstance()->PlayNativeCtrlAudio(11);  // the coins
     CropManager* cropsCtrl = CropManager::GetInstance();
     int n = 0;
     if (auto* layer = cropsCtrl->MapCropMgr.Get()) {

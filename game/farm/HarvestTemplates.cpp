@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Material.h"
+#include "engine/sdk/PurchaseButton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,9 @@
 #include "game/farm/Harvest2Panel.h"
 #include "game/farm/HarvestMoneyText.h"
 #include "game/farm/HarvestUpgradePanel.h"
+#include "game/shop/IAPLearn.h"
 #include "game/ui/MainPanel.h"
+#include "game/ui/NoAdsPanel.h"
 #include "game/ui/TemplateParts.h"
 #include "game/ui/effects/GradienT.h"
 
@@ -119,7 +122,7 @@ Ref<GameObject> BuildHarvest2(eng::BuildContext& ctx) {
 
     panel->text_contentGo = Localized("text_content", body, {0, 250}, {1000, 70}, "Your crops are ready!", 44, kInk)
                                 ->GetGameObject();
-    panel->text_harvestMoney = PlainText("text_harvestMoney", body, {0, 150}, {700, 110}, 96, kInk, "2,000");
+    panel->text_harvestMoney = PlainText("text_harvestMoney", body, {0, 150}, {700, 130}, 96, kInk, "2,000");
     panel->text_harvestAdd = PlainText("text_harvestAdd", body, {0, 70}, {700, 70}, 60, kGreen);
     panel->text_harvestAdd->GetGameObject()->SetActive(false);
 
@@ -163,10 +166,17 @@ Ref<GameObject> BuildHarvestUpgrade(eng::BuildContext& ctx) {
     panel->closeBtn->GetComponent<eng::Button>()->onClick.Add([self] {
         if (self) self->CloseBtnClick();
     });
-    // The buy button; the shop's store wiring starts the purchase.
+    // The buy button starts the upgrade's purchase; offline it shows the network notice.
     auto buy = Box("buyBtn", card, {0, -240}, {420, 130}, kGreen);
     buy->raycastTarget = true;
-    buy->GetGameObject()->AddComponent<eng::Button>();
+    auto store = GameObject::Create("store", buy->GetGameObject())->AddComponent<eng::sdk::PurchaseButton>();
+    store->productId = IAPLearn::ProductId(23);
+    IAPLearn::WireButton(
+        buy->GetGameObject()->AddComponent<eng::Button>(), store,
+        [] {
+            if (NoAdsPanel* notice = NoAdsPanel::GetInstance()) notice->ShowNoNetToPurchase();
+        },
+        nullptr);
     Localized("label", buy->GetGameObject(), {}, {420, 130}, "BUY", 54, kWhite);
     return root;
 }

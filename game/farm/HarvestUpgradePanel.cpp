@@ -31,12 +31,18 @@ void HarvestUpgradePanel::PANEL_ACTIVE(bool b) {
     if (Level* level = LevelManager::getinstance()->GetCurrentLevelObj()) level->LoadLevel();
 }
 
-void HarvestUpgradePanel::GrantUpgrade() {
+void HarvestUpgradePanel::GrantUpgrade(bool restored) {
     PlayerInfo::GetInstance()->IsHarvestUpgrade(true);
     auto ui = MyUIManager::GetInstance();
-    if (ui && ui->IsExist<HarvestUpgradePanel>())
-        if (auto offer = ui->GetPanel<HarvestUpgradePanel>()) offer->PANEL_ACTIVE(false);
-    // The hub's button icons take their upgraded rest positions from the next cycle on.
+    MainPanel* hub = ui ? ui->mainPanel.Get() : nullptr;
+    if (restored) {
+        // A restore restyles the hub's button at once.
+        if (hub) hub->UpgradeHarvestBtn();
+    } else {
+        if (ui && ui->IsExist<HarvestUpgradePanel>())
+            if (auto offer = ui->GetPanel<HarvestUpgradePanel>()) offer->PANEL_ACTIVE(false);
+        if (hub) hub->UpgradeHarvestBtnAni();
+    }
     if (Harvest2Panel* harvest = Harvest2Panel::Current()) harvest->Upgrade();
 }
 

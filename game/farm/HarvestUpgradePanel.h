@@ -21,8 +21,9 @@ public:
 
     void PANEL_ACTIVE(bool b);
     void CloseBtnClick() { PANEL_ACTIVE(false); }
-    // The purchase's grant: the upgrade is kept, this offer closes, the hub's button and the harvest panel upgrade.
-    static void GrantUpgrade();
+    // The purchase's grant: the upgrade is kept and the harvest panel upgrades. A purchase just made
+    // closes this offer and plays the hub button's upgrade; a restore restyles the button at once.
+    static void GrantUpgrade(bool restored);
 
     static void Declare(eng::Methods<HarvestUpgradePanel> m) {
         m.Call("CloseBtnClick", &HarvestUpgradePanel::CloseBtnClick);

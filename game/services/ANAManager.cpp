@@ -79,6 +79,7 @@ void ANAManager::PlayNativeWinAudio(int FileID) {
 void ANAManager::PlayNativeHitsTaskAudio(int FileID) { Play(hitTaskSoundList, FileID); }
 void ANAManager::PlayNativeCtrlAudio(int FileID) {
     ++ctrlPlays;
+    ctrlPlayIds.Add(FileID);
     Play(ctrlSoundList, FileID);
 }
 void ANAManager::PlayNativeGetCardAudio(int FileID) { Play(GetCardSoundList, FileID); }

@@ -34,6 +34,7 @@ public:
 
     eng::List<int> mainPanelPlays;  // the map sound ids asked for, in order
     int ctrlPlays = 0;             // control sounds asked for
+    eng::List<int> ctrlPlayIds;    // the control sound ids asked for, in order
     int unlockPlays = 0;           // door-unlock sounds asked for
     eng::List<int> daoJuPlays;     // the booster sound ids asked for, in order
     eng::List<int> cropMasterPlays;  // the crop-master sound ids asked for, in order

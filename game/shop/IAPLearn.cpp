@@ -14,6 +14,7 @@
 #include "game/core/data/PlayerInfo.h"
 #include "game/services/AdjustManager.h"
 #include "game/farm/CollectUpgradePanel.h"
+#include "game/farm/HarvestUpgradePanel.h"
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/FirstPurPanel.h"
 #include "game/events/PiggyBankPanel.h"
@@ -147,16 +148,7 @@ bool GoldPass() {
 // The harvest upgrade: owned from now; a new purchase hides its offer and
 // plays the hub button's upgrade, a restore restyles the button at once.
 bool HarvestUpgrade() {
-    PlayerInfo::GetInstance()->IsHarvestUpgrade(true);
-    auto ui = MyUIManager::GetInstance();
-    if (!IAPLearn::isRepeatedDelivery) {
-        if (HarvestUpgradePanel* offer = HarvestUpgradePanel::GetInstance()) offer->PANEL_ACTIVE(false);
-        if (ui->mainPanel) ui->mainPanel->UpgradeHarvestBtnAni();
-    } else if (ui->mainPanel) {
-        ui->mainPanel->UpgradeHarvestBtn();
-    }
-    if (ui->IsExist<Harvest2Panel>())
-        if (auto harvest = ui->GetPanel<Harvest2Panel>()) harvest->Upgrade();
+    HarvestUpgradePanel::GrantUpgrade(IAPLearn::isRepeatedDelivery);
     return true;
 }
 

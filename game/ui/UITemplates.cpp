@@ -61,6 +61,7 @@
 #include "game/events/RubyRushTemplates.h"
 #include "game/events/PiggyBankPanel.h"
 #include "game/ui/TemplateParts.h"
+#include "game/services/AccountTemplates.h"
 #include "game/ui/QueuedPopupTemplates.h"
 #include "game/farm/BarnTemplates.h"
 #include "game/farm/HarvestTemplates.h"
@@ -758,6 +759,7 @@ void RegisterMissing() {
         if (!eng::Templates::Has(path)) eng::Templates::Register(path, build);
     }
     PassTemplates::RegisterMissing();
+    AccountTemplates::Register();
     QueuedPopupTemplates::RegisterMissing();
     RubyRushTemplates::RegisterMissing();
     HarvestTemplates::Register();

@@ -14,6 +14,14 @@
 #include "game/core/data/DataFile.h"
 #include "game/core/data/SaveData.h"
 
+namespace eng {
+class Sprite;
+class Texture2D;
+}  // namespace eng
+namespace eng::sdk {
+struct GraphResult;
+}  // namespace eng::sdk
+
 namespace game {
 
 class PlayerInfo;
@@ -126,9 +134,24 @@ public:
     static SaveData GetLocalData();
     // Writes the document when "ServerSaveData.json" is missing.
     void CheckServeSaveData();
-    // Starts the cloud-save download; until the download is built it only counts and logs.
+    // The cloud requests, each under the loading cover: the download (for the
+    // current cloud id) compares with the server's copy or, when the server has
+    // none, hands over to the manual upload; the upload posts the local copy.
     int downloadStarts = 0;
     void download();
+    void uploadManual();
+    void uploadAuto();
+    eng::Routine downloadFile(std::string url);
+    eng::Routine uploadFile(std::string url);
+
+    // The social profile picture, cached as PNG in Base64 under "ProfilePicture"
+    // in the preferences. The download asks the SDK only while it has a user.
+    static void DownloadPicture();
+    static void GetPictureCallback(const eng::sdk::GraphResult& result);
+    static void SaveProfilePicture(const eng::Texture2D& texture);
+    // The cached picture as a centred sprite, or null. A cached value that is
+    // not a picture of at least 98 x 98 is deleted.
+    static eng::Sprite* LoadProfilePicture();
     // Reads a document, retrying without a leading byte-order mark; false
     // when it does not parse.
     static bool SaveDataTranslation(const std::string& dataStr, SaveData& out);

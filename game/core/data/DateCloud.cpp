@@ -1,21 +1,27 @@
 #include <climits>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/SystemInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/io/File.h"
 #include "engine/json/Json.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Url.h"
 #include "engine/time/Clock.h"
+#include "engine/core/Time.h"
 #include "game/core/Common.h"
 #include "game/core/Jsons.h"
+#include "game/core/data/CloudAddress.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/services/FBCtrl.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/ui/LoadingPanel.h"
 #include "game/ui/MainPanel.h"
@@ -53,6 +59,17 @@ std::string Problem(const SaveData& data) {
 
 }  // namespace
 
+std::string CloudUrl(std::string_view path, const eng::Url::Query& query) {
+    const int port = eng::Settings::Get<int>("cloud.port", 40404);
+    return eng::Url::Build(eng::Url::WithPort(eng::Url::ServerBase(), port), path, query);
+}
+
+std::string CloudDocumentProblem(const SaveData& data, const std::string& requestedId) {
+    std::string problem = Problem(data);
+    if (problem.empty() && data.user_id != requestedId) problem = "the document belongs to another player";
+    return problem;
+}
+
 SaveData Date::GetLocalData() {
     auto* player = PlayerInfo::GetInstance();
     auto* levels = LevelDate::GetInstance();
@@ -78,9 +95,159 @@ SaveData Date::GetLocalData() {
     return data;
 }
 
+namespace {
+
+// The cover comes down and the hub takes input again.
+void HideCover() {
+    auto ui = MyUIManager::GetInstance();
+    if (!ui) return;
+    ui->LoadNextFieldWithSelecting(false);
+    if (ui->mainPanel) ui->mainPanel->MainPanelInteractable(true);
+}
+
+FaceBookPanel* Dialog() {
+    auto ui = MyUIManager::GetInstance();
+    return ui ? ui->faceBookPanel().Get() : nullptr;
+}
+
+// A failed request: the failure state, the cover down, and for a player not
+// logged in the id entered for this attempt is forgotten.
+void RequestFailed(const std::string& error) {
+    if (FaceBookPanel* dialog = Dialog()) dialog->SynchronizationFailed();
+    if (Date::GetInstance()->Login() == 0) {
+        PlayerInfo* player = PlayerInfo::GetInstance();
+        if (!player->FBUserID().empty()) player->FBUserID("");
+        if (!player->MailAddress().empty()) player->MailAddress("");
+    }
+    eng::Log::Warning("Cloud request failed: " + error);
+    HideCover();
+}
+
+// Polls a sent request once a frame; past the time-out it counts as failed.
+// The counter is checked before it grows, so the time-out is checked twice:
+// by the request's own limit and here.
+struct Poll {
+    std::shared_ptr<eng::HttpRequest> request;
+    double elapsed = 0;
+    bool timedOut = false;
+};
+
+bool Succeeded(const Poll& poll) {
+    return !poll.timedOut && poll.request->Result() == eng::HttpResult::Success && poll.request->ResponseCode() >= 200 &&
+           poll.request->ResponseCode() < 300;
+}
+
+std::string ErrorOf(const Poll& poll) {
+    if (poll.timedOut) return "timeOut";
+    if (!poll.request->Error().empty()) return poll.request->Error();
+    return "status " + std::to_string(poll.request->ResponseCode());
+}
+
+// The local document written to the local file and read back; nullopt when the file fails.
+std::optional<std::string> WriteLocalFile() {
+    try {
+        Jsons::GetInstance()->SaveLocalData(Date::GetLocalData());
+        return eng::fs::ReadAllText(Jsons::LocalDataPath());
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("Cloud save file unusable: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 void Date::download() {
     ++downloadStarts;
     eng::Log::Info("Date::download");
+    if (auto ui = MyUIManager::GetInstance()) ui->LoadNextFieldWithSelecting(true);
+    StartRoutine(downloadFile(CloudUrl("/request_quillbrook_farm.py", {{"userid", PlayerInfo::GetInstance()->USER_NAME()}})));
+}
+
+void Date::uploadManual() {
+    StartRoutine(uploadFile(
+        CloudUrl("/submit_quillbrook_farm.py", {{"userid", PlayerInfo::GetInstance()->USER_NAME()}, {"mode", "manual"}})));
+}
+
+void Date::uploadAuto() {
+    StartRoutine(uploadFile(
+        CloudUrl("/submit_quillbrook_farm.py", {{"userid", PlayerInfo::GetInstance()->USER_NAME()}, {"mode", "auto"}})));
+}
+
+eng::Routine Date::downloadFile(std::string url) {
+    const std::string requested = PlayerInfo::GetInstance()->USER_NAME();
+    Poll poll{eng::HttpRequest::Get(url)};
+    poll.request->SetTimeout(Common::timeout);
+    poll.request->Send();
+    while (!poll.request->IsDone()) {
+        if (poll.elapsed > Common::timeout) {
+            eng::Log::Warning("timeOut");
+            poll.timedOut = true;
+            poll.request->Abort();
+            break;
+        }
+        poll.elapsed += eng::Time::DeltaTime();
+        co_await eng::NextFrame{};
+    }
+    if (!Succeeded(poll)) {
+        RequestFailed(ErrorOf(poll));
+        co_return;
+    }
+    const std::string text = poll.request->Text();
+    SaveData answer;
+    if (!SaveDataTranslation(text, answer)) {
+        RequestFailed("the answer is no cloud save document");
+        co_return;
+    }
+    if (answer.device) {
+        // The server holds a save: it is checked before the player sees it.
+        const std::string problem = CloudDocumentProblem(answer, requested);
+        if (!problem.empty()) {
+            RequestFailed("the server's copy is refused: " + problem);
+            co_return;
+        }
+        FaceBookPanel::isShowCongrautation = false;
+        HideCover();
+        if (FaceBookPanel* dialog = Dialog()) dialog->DataCompare(text);
+        co_return;
+    }
+    // Nothing on the server for this id: the local copy goes up, under the cover.
+    if (!WriteLocalFile()) {
+        RequestFailed("the local file cannot be written");
+        co_return;
+    }
+    FaceBookPanel::isShowCongrautation = IsFirstTimeLogin() == 0 && PlayerInfo::GetInstance()->Before_UserID().empty();
+    uploadManual();
+}
+
+eng::Routine Date::uploadFile(std::string url) {
+    const std::optional<std::string> bytes = WriteLocalFile();
+    if (!bytes) {
+        RequestFailed("the local file cannot be written");
+        co_return;
+    }
+    Poll poll{eng::HttpRequest::PostMultipart(url, {{"filename", "ServerSaveData.json", "application/octet-stream", *bytes}})};
+    poll.request->SetTimeout(Common::timeout);
+    poll.request->Send();
+    while (!poll.request->IsDone()) {
+        if (poll.elapsed > Common::timeout) {
+            eng::Log::Warning("timeOut");
+            poll.timedOut = true;
+            poll.request->Abort();
+            break;
+        }
+        poll.elapsed += eng::Time::DeltaTime();
+        co_await eng::NextFrame{};
+    }
+    if (!Succeeded(poll)) {
+        if (FaceBookPanel* dialog = Dialog()) dialog->SynchronizationFailed();
+        eng::Log::Warning("Cloud upload failed: " + ErrorOf(poll));
+        HideCover();
+        co_return;
+    }
+    if (FaceBookPanel* dialog = Dialog()) dialog->SubmitSucceeded();
+    HideCover();
+    FBCtrl::IsLoggedIn();
+    DownloadPicture();
 }
 
 void Date::CheckServeSaveData() {
@@ -145,7 +312,7 @@ eng::Routine Date::AutoSaveData() {
     const SaveData data = GetLocalData();
     Jsons::GetInstance()->SaveLocalData(data);
     auto request = eng::HttpRequest::PostMultipart(
-        eng::Url::Server("/submit_quillbrook_farm.py", {{"userid", data.user_id}, {"mode", "auto"}}),
+        game::CloudUrl("/submit_quillbrook_farm.py", {{"userid", data.user_id}, {"mode", "auto"}}),
         {{"filename", "ServerSaveData.json", "application/octet-stream",
           eng::fs::ReadAllText(Jsons::LocalDataPath())}});
     request->SetTimeout(Common::timeout);

@@ -32,6 +32,8 @@
 #include "game/ui/LosePanel.h"
 #include "game/ui/BoomPanel.h"
 #include "game/ui/LockLosePanel.h"
+#include "game/services/FaceBookPanel.h"
+#include "game/services/MailPanel.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MaskPanel.h"
 #include "game/ui/MyUIManager.h"
@@ -409,6 +411,10 @@ void MyGameManager::BackBtn() {
         if (auto upsell = ui->GetPanel<GoldGuidePanel>()) upsell->CloseBtnClick();
     } else if (panel == PanelState::purchaseGoldSucceedPanel) {
         if (auto confirm = ui->GetPanel<PurchaseGoldSucceedPanel>()) confirm->purchaseGoldSucceedPanelActive(false);
+    } else if (panel == PanelState::faceBookPanel) {
+        if (auto account = ui->faceBookPanel()) account->BackKey();
+    } else if (panel == PanelState::mailPanel) {
+        if (MailPanel* popup = MailPanel::GetInstance()) popup->CloseBtnClick();
     } else if (panel == GiftCodePanel::PanelID) {
         if (auto gift = ui->giftCodePanel(); gift && GiftCodePanel::giftCodeState != GiftCodeState::Succeed)
             gift->CloseBtnClick();

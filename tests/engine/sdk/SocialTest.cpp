@@ -84,5 +84,21 @@ TEST(Social, ItsScreensStopTheGameTimeUntilTheLoginAnswers) {
     EXPECT_EQ(Time::TimeScale(), 1.f);
 }
 
+TEST(Social, UnscriptedTheSettingNamesTheAccountAndWithoutItTheLoginFails) {
+    for (const std::string id : {"", "555"}) {
+        test::WorldConfig config;
+        if (!id.empty()) config.settings["social.user_id"] = id;
+        test::World world(config);
+        auto& social = world.Sdk().Social();
+        std::optional<LoginResult> result;
+        social.LogInWithReadPermissions({"public_profile"}, [&](const LoginResult& r) { result = r; });
+        world.Step();
+        ASSERT_TRUE(result) << id;
+        EXPECT_EQ(result->userId, id);
+        EXPECT_EQ(result->error.empty(), !id.empty()) << id;
+        EXPECT_EQ(social.IsLoggedIn(), !id.empty());
+    }
+}
+
 }  // namespace
 }  // namespace eng

@@ -3,10 +3,17 @@
 // purchase ending in its compensation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/save/SaveFile.h"
 #include "engine/test/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "game/core/Ctrl.h"
 #include "game/core/GameScenes.h"
@@ -19,13 +26,16 @@
 #include "game/farm/CropManager.h"
 #include "game/farm/Harvest2Panel.h"
 #include "game/services/LoadTimeTest.h"
+#include "game/services/ANAManager.h"
 #include "game/shop/ADManager.h"
 #include "game/shop/IAPLearn.h"
 #include "game/ui/EventQueue.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
 #include "game/ui/NoAdsPanel.h"
+#include "game/ui/PlayPanel.h"
 #include "game/ui/WelcomePanel.h"
+#include "tests/game/farm/BasketScene.h"
 
 namespace {
 
@@ -115,11 +125,80 @@ TEST_F(Barn, CollectingCreditsAndSavesAtOnceAndClosesOnce) {
     EXPECT_EQ(game::DataFile::Load<int>("barn_stock_count"), 0);
     panel->GetCoin();  // an empty barn ignores the tap
     EXPECT_EQ(player->Money(), before + 4000);
-    world.RunFor(1);
+    world.RunFor(0.5);
+    // A reload half a second in, long before the counter's count-up: the disk has the coins and an empty barn.
+    eng::SaveFile::CloseAll();
+    EXPECT_EQ(game::DataFile::Load<int>("money"), before + 4000);
+    EXPECT_EQ(game::DataFile::Load<int>("barn_stock_count"), 0);
+    world.RunFor(0.5);
     panel->CloseBtnClick();  // the back key at 1 s
     world.RunFor(2.5);      // past the scheduled close
     EXPECT_FALSE(panel->isActiving);
     EXPECT_EQ(dequeues, 1);
+}
+
+TEST_F(Barn, TwentyCoinsBurstThenFlyToTheCounterOneAfterAnotherAndFade) {
+    BarnPanel* panel = Open(2, 4);
+    eng::Transform* root = panel->GetTransform();
+    std::vector<eng::Transform*> old;
+    for (int i = 0; i < root->ChildCount(); ++i) old.push_back(root->GetChild(i));
+    const int sounds = game::ANAManager::GetInstance()->ctrlPlayIds.Count();
+    panel->GetCoin();
+    ASSERT_EQ(game::ANAManager::GetInstance()->ctrlPlayIds.Count(), sounds + 1);
+    EXPECT_EQ(game::ANAManager::GetInstance()->ctrlPlayIds[sounds], 11) << "the coin sound";
+    EXPECT_FALSE(panel->GetComponent<eng::CanvasGroup>()->interactable);
+    std::vector<eng::Ref<eng::GameObject>> coins;
+    for (int i = 0; i < root->ChildCount(); ++i)
+        if (std::find(old.begin(), old.end(), root->GetChild(i)) == old.end()) coins.emplace_back(root->GetChild(i)->GetGameObject());
+    ASSERT_EQ(coins.size(), 20u);
+    const eng::Vector3 start = panel->coinImage->GetTransform()->Position();
+    const eng::Vector3 target = game::PlayPanel::GetInstance()->moneyImage->GetTransform()->Position();
+    ASSERT_GT(std::fabs(target.x - start.x) + std::fabs(target.y - start.y), 4) << "the counter lies well away";
+    auto at = [](const eng::Ref<eng::GameObject>& coin) { return coin->GetTransform()->Position(); };
+    auto alpha = [](const eng::Ref<eng::GameObject>& coin) { return coin->GetComponent<eng::Image>()->color.a; };
+
+    // Steps to a time after the collect, on the game clock.
+    const double t0 = eng::Time::TimeAsDouble();
+    auto runTo = [&](double t) { world.RunUntil([&] { return eng::Time::TimeAsDouble() - t0 >= t - 1e-6; }, 5); };
+
+    runTo(0.69);  // every coin has burst within a unit (and the OutBack overshoot) of the coin picture
+    for (const auto& coin : coins) {
+        EXPECT_LE(std::fabs(at(coin).x - start.x), 1.2f);
+        EXPECT_LE(std::fabs(at(coin).y - start.y), 1.2f);
+    }
+    runTo(0.75);
+    const eng::Vector3 burst19 = at(coins[19]);
+    runTo(1.3);  // coin 0 half-way (InOutQuad) from where its flight began at 0.7 s; coin 19 waits for 1.65 s
+    EXPECT_NEAR(at(coins[19]).x, burst19.x, 1e-3f);
+    EXPECT_NEAR(at(coins[19]).y, burst19.y, 1e-3f);
+    const float total = std::hypot(target.x - start.x, target.y - start.y);
+    const float left = std::hypot(target.x - at(coins[0]).x, target.y - at(coins[0]).y);
+    EXPECT_NEAR(left / total, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(alpha(coins[0]), 1) << "the fade waits for 1.7 s";
+    runTo(1.8);  // coin 0 half-way through its fade, coin 19 untouched until 2.65 s
+    EXPECT_GT(alpha(coins[0]), 0.05f);
+    EXPECT_LT(alpha(coins[0]), 0.6f);
+    EXPECT_FLOAT_EQ(alpha(coins[19]), 1);
+    runTo(1.92);  // coin 0 landed at 1.9 s and is gone, coin 1 lands at 1.95 s
+    EXPECT_FALSE(coins[0]);
+    EXPECT_TRUE(coins[1]);
+    runTo(2.83);  // coin 19 lands at 2.85 s
+    EXPECT_TRUE(coins[19]);
+    EXPECT_FALSE(coins[18]);
+    runTo(2.87);
+    EXPECT_FALSE(coins[19]);
+}
+
+TEST_F(Barn, TheFullBarnOverTheHubLooksRight) {
+    BarnPanel* panel = Open(4, 4);
+    world.RunFor(0.5);
+    EXPECT_EQ(game::MyUIManager::GetInstance()->mainPanel->text_barn_capacity->text, "4/4");
+    const std::string dump = world.Render().Dump();
+    for (const char* part : {"BarnPanel/bg/coinText", "BarnPanel/bg/text_capacity", "text=\"8,000\""})
+        EXPECT_NE(dump.find(part), std::string::npos) << part;
+    EXPECT_TRUE(panel->img_mul->sprite);
+    baskettest::Shoot(world, "barn-full");
+    for (const auto& line : world.Logs()) EXPECT_EQ(line.text.find("not found in atlas"), std::string::npos) << line.text;
 }
 
 TEST_F(Barn, TheVideosGrantPaysTheMultipliedAmount) {

@@ -4,13 +4,16 @@
 // behind the queued popups; and the hub button's cycle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/test/World.h"
+#include "engine/sdk/PurchaseButton.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/RectTransform.h"
+#include "game/animation/ObjAnimCtrl.h"
 #include "game/core/Ctrl.h"
 #include "game/core/GameScenes.h"
 #include "game/core/configs.h"
@@ -28,13 +31,16 @@
 #include "game/farm/HarvestUpgradePanel.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/MyGameManager.h"
+#include "game/services/ANAManager.h"
 #include "game/services/LoadTimeTest.h"
+#include "game/shop/IAPLearn.h"
 #include "game/shop/ADManager.h"
 #include "game/ui/EventQueue.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
 #include "game/ui/NoAdsPanel.h"
 #include "game/ui/WelcomePanel.h"
+#include "tests/game/farm/BasketScene.h"
 
 namespace {
 
@@ -371,6 +377,71 @@ TEST_F(HarvestPanels, TheHubButtonCyclesOnceWhileDueAndStopsWhenCollected) {
     crops->IsCanHarvest(false);
     EXPECT_FALSE(button->anim.IsActive());
     EXPECT_FALSE(button->objs_crops->ActiveSelf());
+}
+
+TEST_F(HarvestPanels, TheDrawnHarvestDueOpenAndCollecting) {
+    Open(6);
+    game::ObjAnimCtrl::GetInstance()->PlayerHeadStaticAnim();
+    game::EventQueue::Clear();
+    game::TaskDate::GetInstance()->IsShowHarvestBtn(true);
+    hub->ShowHarvestBtn();
+    game::TaskDate::GetInstance()->HarvestTimer(eng::Clock::Now() - eng::TimeSpan::FromSeconds(3601));
+    world.RunFor(1.5);
+    ASSERT_TRUE(crops->timeToHarvest);
+    // Due on the hub: the "collect" label, no countdown, the icons cycling.
+    std::string dump = world.Render().Dump();
+    EXPECT_TRUE(hub->text_Collect->ActiveSelf());
+    EXPECT_FALSE(hub->text_Market->ActiveSelf());
+    EXPECT_NE(dump.find("harvestBtn/text_Collect/collectText"), std::string::npos) << dump.substr(0, 3000);
+    EXPECT_EQ(dump.find("harvestBtn/text_Market"), std::string::npos);
+    EXPECT_NE(dump.find("harvestBtn/objs_texts/collect Text"), std::string::npos) << "the cycle starts on its label";
+
+    // The open panel: the amount, the icon page and the shine.
+    world.Tap(hub->harvestBtn->Path());
+    world.RunFor(0.6);
+    Harvest2Panel* panel = Panel();
+    ASSERT_TRUE(panel->isShowComplete);
+    dump = world.Render().Dump();
+    const std::string amount = panel->text_harvestMoney->text;
+    EXPECT_EQ(amount, "2,300") << "the farm's 2000 and 50 for each of six crops";
+    const size_t line = dump.find("text_harvestMoney Text");
+    ASSERT_NE(line, std::string::npos);
+    EXPECT_NE(dump.substr(line, dump.find('\n', line) - line).find("text=\"2,300\""), std::string::npos) << "the amount is drawn";
+    EXPECT_NE(dump.find("greenLight"), std::string::npos);
+    size_t slots = 0;
+    for (size_t at = dump.find("/crops/"); at != std::string::npos; at = dump.find("/crops/", at + 1)) ++slots;
+    EXPECT_GE(slots, 6u) << "one drawn icon slot per open crop";
+
+    // 0.8 s into the collection: icons in flight, the floating lines, the hour restarted.
+    world.Tap(panel->btn_collect->Path());
+    world.RunFor(0.8);
+    dump = world.Render().Dump();
+    EXPECT_NE(dump.find("harvestField/preHarvest"), std::string::npos) << dump.substr(0, 3000);
+    EXPECT_NE(dump.find("harvestField/preMoney"), std::string::npos);
+    EXPECT_NE(dump.find("HarvestMoneyText"), std::string::npos);
+    EXPECT_NE(dump.find("text=\"59:59\""), std::string::npos);
+    EXPECT_FALSE(hub->text_Collect->ActiveSelf());
+    EXPECT_TRUE(hub->text_Market->ActiveSelf());
+    const auto& sounds = game::ANAManager::GetInstance()->ctrlPlayIds;
+    EXPECT_TRUE(std::find(sounds.begin(), sounds.end(), 11) != sounds.end()) << "the coin sound";
+    baskettest::Shoot(world, "harvest-collecting");
+}
+
+TEST_F(HarvestPanels, TheOffersBuyButtonBuysTheUpgradeAndItsGrantUpgradesTheHarvest) {
+    player->isHarvestUpgrade = false;
+    auto* offer = game::HarvestUpgradePanel::GetInstance();
+    offer->PANEL_ACTIVE(true);
+    world.RunFor(0.5);
+    auto* store = offer->GetGameObject()->GetComponentInChildren<eng::sdk::PurchaseButton>().Get();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->productId, game::IAPLearn::ProductId(23));
+    const float x = hub->harvestBtn->GetTransform()->LocalPosition().x;
+    ASSERT_TRUE(game::IAPLearn::ProcessPurchase(store->productId, "T-harvest", ""));
+    EXPECT_TRUE(player->isHarvestUpgrade);
+    world.RunFor(3.5);  // the offer has closed; the hub button's upgrade plays, then it sits 45 to the left
+    EXPECT_FALSE(offer->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(hub->harvestBtn->GetTransform()->LocalPosition().x, x - 45);
+    EXPECT_EQ(Harvest2Panel::HarvestMoneyAccount(), 3000) << "no crops: the base amount, upgraded";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the ways out, with a fake clock and scripted draws.
 #include <gtest/gtest.h>
 
+#include "engine/core/Settings.h"
+
 #include "UiWorld.h"
 #include "engine/sdk/Analytics.h"
 #include "game/collections/JigsawRecall.h"
@@ -521,6 +523,7 @@ TEST_F(WinScreen, AFertileFieldWinStaysOnItsField) {
 
 TEST_F(WinScreen, CloudSaveOnAFirstHundredthWinAndStarsKeptOnQuit) {
     Open(200);
+    eng::Settings::Set("cloud.port", std::to_string(world.Server().Port()));  // the cloud requests go to this world's server
     Date::GetInstance()->login = 1;
     SetLevel(100, 2000, 0, 2);
     OpenWin();
