@@ -7,6 +7,7 @@
 #include "engine/sdk/PurchaseButton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/collections/JigsawRecallAddBoxPanel.h"
@@ -171,6 +172,7 @@ Ref<GameObject> BuildPreview(eng::BuildContext& ctx) {
     panel->closeButton = Tap("close", card, {670, 370}, {80, 80}, kRed, "CloseClick", "X");
     auto scroll = Rect("scroll", card, {0, -30}, {1300, 620});
     auto view = Rect("viewport", scroll, {}, {1300, 620});
+    view->AddComponent<eng::RectMask2D>();
     auto content = Rect("content", view, {}, {1300, 620});
     auto rect = scroll->AddComponent<eng::ScrollRect>();
     rect->content = Ref<eng::RectTransform>(RectOf(content));
@@ -185,7 +187,7 @@ Ref<GameObject> BuildPreview(eng::BuildContext& ctx) {
     list->spacing = {40, 0};
     list->padding = {450, 450, 0, 0};
     // The card template: cover, title and state.
-    auto item = Box("card", scroll, {}, {360, 520}, kPaper);
+    auto item = Box("card", scroll, {}, {360, 520}, {0.93f, 0.84f, 0.62f, 1});
     item->raycastTarget = true;
     item->GetGameObject()->AddComponent<eng::Button>()->targetGraphic = item;
     auto cell = item->GetGameObject()->AddComponent<JigsawRecallItem>();
