@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "game/collections/AlbumCtrl.h"
 #include "game/collections/AlbumPackOpenPanel.h"
 #include "game/collections/JigsawRecall.h"
@@ -124,11 +126,13 @@ void JigsawRecallPanel::PANEL_ACTIVE_Show(int chapter) {
     UpdateTimeText();
     if (giftCountText) giftCountText->text = "×" + std::to_string(JigsawRecall::Box());
     SetIndex(chapter);
+    isShowing = true;
     setPanelActive(uiElement, true, panelID);
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(true);
 }
 
 void JigsawRecallPanel::PANEL_ACTIVE_Hide(std::function<void()> aniEnd) {
+    isShowing = false;
     setPanelActive(uiElement, false, panelID);
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(false);
     if (aniEnd) aniEnd();
@@ -244,8 +248,24 @@ void JigsawRecallPanel::OpenBox(std::function<void()> rewardAni) {
         giftCountText->text = "×" + std::to_string(JigsawRecall::Box());
         giftCountText->GetGameObject()->SetActive(false);
     }
-    // The box moves to the centre (0.5 s), squashes and stretches (0.8 s), and the lid lifts (0.3 s).
-    if (boxRt) boxRt->SetAnchoredPosition({0, 0});
+    if (rewardCg) rewardCg->GetTransform()->SetLocalPosition({0, 150, 0});
+    // The box moves to the centre (0.5 s), squashes and stretches (0.8 s), and the lid lifts
+    // while the light comes up (0.3 s). The steps below run on the same clock.
+    if (boxRt) {
+        if (!boxHome) boxHome = eng::Ref<eng::Transform>(boxRt->GetTransform()->Parent()), boxX = boxRt->AnchoredPosition().x;
+        if (maskCg) boxRt->GetTransform()->SetParent(maskCg->GetTransform(), true);
+        eng::Transform* box = boxRt->GetTransform();
+        eng::Sequence seq = eng::Tweens::NewSequence();
+        seq.SetTarget(boxRt);
+        seq.Append(eng::Tweens::AnchorPos(boxRt.Get(), {0, 0}, 0.5f));
+        seq.Append(eng::Tweens::Scale(box, eng::Vector3{0.9f, 1.2f, 1}, 0.2f));
+        seq.Append(eng::Tweens::Scale(box, eng::Vector3{1.1f, 0.9f, 1}, 0.2f));
+        seq.Append(eng::Tweens::Scale(box, eng::Vector3{0.9f, 1.1f, 1}, 0.2f));
+        seq.Append(eng::Tweens::Scale(box, 1.f, 0.2f));
+        if (boxTopRt) seq.Append(eng::Tweens::AnchorPosY(boxTopRt.Get(), 300, 0.3f));
+        if (boxTopCg) seq.Join(eng::Tweens::Fade(boxTopCg, 0, 0.3f));
+        if (rewardLightCg) seq.Join(eng::Tweens::Fade(rewardLightCg, 1, 0.3f));
+    }
     DelayManager::DelayCallBack(1.6f, [this, rewardAni] {
         if (boxTopRt) boxTopRt->SetAnchoredPosition({boxTopRt->AnchoredPosition().x, 300});
         SetAlpha(boxTopCg, 0);
@@ -263,15 +283,41 @@ void JigsawRecallPanel::Restore() {
     if (boxTopRt) boxTopRt->SetAnchoredPosition({boxTopRt->AnchoredPosition().x, 70});
     SetAlpha(boxTopCg, 1);
     SetAlpha(rewardLightCg, 0);
-    if (boxRt) boxRt->SetAnchoredPosition({boxRt->AnchoredPosition().x, 135});
+    if (boxRt) {
+        eng::Tweens::KillTarget(boxRt);
+        if (boxHome) boxRt->GetTransform()->SetParent(boxHome.Get(), false);
+        boxRt->GetTransform()->SetLocalScale({1, 1, 1});
+        boxRt->SetAnchoredPosition({boxX, 135});
+    }
+}
+
+eng::Vector3 JigsawRecallPanel::CoinTarget(bool inLevel) {
+    auto ui = MyUIManager::GetInstance();
+    eng::Ref<eng::GameObject> target;
+    // The first picture's coins fly to the level HUD's coin image, which the map keeps
+    // inactive: the flight only uses its place.
+    if (inLevel && ui->playPanel) target = ui->playPanel->moneyImage;
+    if (!target && ui->mainPanel) target = ui->mainPanel->addMoneyBtn;
+    if (!target && ui->mainPanel) target = ui->mainPanel->moneyImage;
+    return target ? target->GetTransform()->Position() : GetTransform()->Position();
 }
 
 void JigsawRecallPanel::PorpAni(int prop) {
     if (rewardIm && static_cast<size_t>(prop) < rewardSps.size()) rewardIm->sprite = rewardSps[static_cast<size_t>(prop)];
-    SetAlpha(rewardCg, 1);
     // Fades in (0.2 s), waits 1 s, flies to the coin button (0.6 s) and fades out (0.2 s).
+    if (rewardCg) {
+        rewardCg->alpha = 0;
+        eng::Transform* t = rewardCg->GetTransform();
+        eng::Sequence seq = eng::Tweens::NewSequence();
+        seq.SetTarget(rewardCg);
+        seq.Append(eng::Tweens::Fade(rewardCg, 1, 0.2f));
+        seq.AppendInterval(1.f);
+        seq.Append(eng::Tweens::Move(t, CoinTarget(false), 0.6f));
+        seq.Append(eng::Tweens::Fade(rewardCg, 0, 0.2f));
+    }
     DelayManager::DelayCallBack(2.f, [this] {
         SetAlpha(rewardCg, 0);
+        if (rewardCg) rewardCg->GetTransform()->SetLocalPosition({0, 150, 0});
         BlockInput(false);
     }, eng::Ref<eng::Object>(this));
 }
@@ -286,31 +332,74 @@ void JigsawRecallPanel::CoinAni(int coins) {
     }, eng::Ref<eng::Object>(this));
 }
 
+int JigsawRecallPanel::FlyRewardIcons(int picture) {
+    if (static_cast<size_t>(picture) >= rewardTs.size() || !rewardTs[static_cast<size_t>(picture)]) return 0;
+    eng::Transform* holder = rewardTs[static_cast<size_t>(picture)].Get();
+    const eng::Vector3 target = CoinTarget(picture == 0);
+    int flown = 0;
+    for (int k = 0; k < holder->ChildCount(); ++k) {
+        eng::GameObject* icon = holder->GetChild(k)->GetGameObject();
+        if (!icon->ActiveInHierarchy() || !icon->GetComponent<eng::Image>()) continue;
+        // A copy at the icon's place flies for 1 s, the k-th starting 0.1 k s after the first.
+        eng::Ref<eng::GameObject> copy = eng::Instantiate(eng::Ref<eng::GameObject>(icon), GetTransform(), false);
+        copy->GetTransform()->SetPosition(icon->GetTransform()->Position());
+        eng::Tweens::Move(copy->GetTransform(), target, 1.f)
+            .SetDelay(0.1f * static_cast<float>(flown))
+            .OnComplete([copy] {
+                if (copy) eng::Destroy(copy);
+            });
+        ++flown;
+    }
+    return flown;
+}
+
 void JigsawRecallPanel::JigsawRecallAni(int before, bool completes) {
     if (rewardIm && rewardSps.size() > 3) rewardIm->sprite = rewardSps[3];
-    SetAlpha(rewardCg, 1);
-    // Fades in, waits, flies onto mask `before` (2 s), which turns opaque; the bar grows by one piece.
+    auto& target = Masks(level);
+    eng::Ref<eng::Image> mask =
+        static_cast<size_t>(before) < target.size() ? target[static_cast<size_t>(before)] : eng::Ref<eng::Image>();
+    // Fades in (0.2 s), waits 1 s, flies onto mask `before` (0.6 s) and fades out (0.2 s).
+    if (rewardCg) {
+        rewardCg->alpha = 0;
+        eng::Sequence seq = eng::Tweens::NewSequence();
+        seq.SetTarget(rewardCg);
+        seq.Append(eng::Tweens::Fade(rewardCg, 1, 0.2f));
+        seq.AppendInterval(1.f);
+        if (mask) seq.Append(eng::Tweens::Move(rewardCg->GetTransform(), mask->GetTransform()->Position(), 0.6f));
+        else seq.AppendInterval(0.6f);
+        seq.Append(eng::Tweens::Fade(rewardCg, 0, 0.2f));
+    }
+    // The mask turns opaque as the reward fades, and the bar grows by one piece.
     DelayManager::DelayCallBack(2.f, [this, before, completes] {
         SetAlpha(rewardCg, 0);
+        if (rewardCg) rewardCg->GetTransform()->SetLocalPosition({0, 150, 0});
         auto& masks = Masks(level);
         if (static_cast<size_t>(before) < masks.size() && masks[static_cast<size_t>(before)]) {
             masks[static_cast<size_t>(before)]->color.a = 1;
             if (pictureMask) pictureMask->AddMask(masks[static_cast<size_t>(before)], 1);
         }
         const float steps[3] = {27, 48, 75};
-        if (progressIm) progressIm->SetFillAmount(progressIm->FillAmount() + 1.f / steps[level]);
+        if (progressIm) eng::Tweens::FillAmount(progressIm.Get(), progressIm->FillAmount() + 1.f / steps[level], 0.2f);
         if (!completes) {
             BlockInput(false);
             return;
         }
         if (static_cast<size_t>(level) < progressGos.size()) SetActive(progressGos[static_cast<size_t>(level)], true);
-        // The grid fades (1 s) and the light sweeps (1 s); then the picture shows whole and
-        // its reward icons fly to the coin counter, the k-th at 2 + 0.1 k s, 1 s each.
+        // The grid fades (1 s), then the light sweeps across (1 s); then the picture shows
+        // whole and its reward icons fly to the coin counter, the k-th at 2 + 0.1 k s, 1 s each.
+        if (meshIm) eng::Tweens::Fade(meshIm, 0, 1.f);
+        if (lightRt) {
+            lightRt->SetAnchoredPosition({-800, lightRt->AnchoredPosition().y});
+            eng::Tweens::AnchorPosX(lightRt.Get(), 800, 1.f).SetDelay(1.f);
+        }
         const int icons = static_cast<size_t>(level) < rewardTs.size() && rewardTs[static_cast<size_t>(level)]
                               ? static_cast<int>(rewardTs[static_cast<size_t>(level)]->ChildCount())
                               : 0;
         const float end = 2.f + 0.1f * static_cast<float>(icons > 0 ? icons - 1 : 0) + 1.f + 0.2f;
-        DelayManager::DelayCallBack(2.f, [this] { SetLevel(level); }, eng::Ref<eng::Object>(this));
+        DelayManager::DelayCallBack(2.f, [this] {
+            SetLevel(level);
+            FlyRewardIcons(level);
+        }, eng::Ref<eng::Object>(this));
         DelayManager::DelayCallBack(end, [this] {
             BlockInput(false);
             if (level >= 2) {
@@ -328,7 +417,7 @@ void JigsawRecallPanel::JigsawRecallAni(int before, bool completes) {
 }
 
 void JigsawRecallPanel::CloseBtnClick() {
-    if (opening) return;
+    if (opening || !isShowing) return;
     PANEL_ACTIVE_Hide([] { EventQueue::Dequeue(); });
 }
 

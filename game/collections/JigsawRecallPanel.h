@@ -58,6 +58,10 @@ public:
     eng::Ref<eng::PanelAnimation> uiElement;
     // A box is opening: from the tap to the end of its reward animation.
     bool opening = false;
+    bool isShowing = false;
+    // Where the box rests: its parent and x, taken back when an opening ends.
+    eng::Ref<eng::Transform> boxHome;
+    float boxX = 0;
 
     void Update() override;
 
@@ -95,6 +99,10 @@ public:
     static void GrantPicture(int chapter, int picture);
     // The picture a new piece of `chapter` goes into.
     static int PictureForPiece(int chapter);
+    // Where reward flights land: the level HUD's coin image, else the hub's add-money button.
+    eng::Vector3 CoinTarget(bool inLevel);
+    // Flies copies of picture `picture`'s reward icons to the coin counter; the number flown.
+    int FlyRewardIcons(int picture);
 
     static void Declare(eng::Methods<JigsawRecallPanel> m) {
         m.Call("CloseBtnClick", &JigsawRecallPanel::CloseBtnClick);
@@ -122,7 +130,7 @@ public:
         v(boxRt), v(boxTopCg), v(coinTxGo), v(coinTx), v(rewardTx), v(rewardLightCg), v(maskCg);
         v(rewardCoinsText), v(rewardDialogRt), v(rewardAlbumGo);
         for (auto& r : rewardOtherRt) v(r);
-        v(pictureMask), v(uiElement);
+        v(pictureMask), v(uiElement), v(boxHome);
     }
 
 private:

@@ -159,6 +159,7 @@ Ref<GameObject> BuildPanel(eng::BuildContext& ctx) {
 
 void Register() {
     if (!eng::Templates::Has("Jigsaw/JigsawRecallPanel")) eng::Templates::Register("Jigsaw/JigsawRecallPanel", BuildPanel);
+    RegisterPanels();
 }
 
 }  // namespace game::JigsawTemplates

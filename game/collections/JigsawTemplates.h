@@ -5,5 +5,7 @@ namespace game::JigsawTemplates {
 
 // Registers every jigsaw builder nothing has registered yet.
 void Register();
+// The builders of the box meter, the offers, the notices and the chapter list.
+void RegisterPanels();
 
 }  // namespace game::JigsawTemplates

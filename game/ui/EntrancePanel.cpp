@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/collections/JigsawRecall.h"
+#include "game/collections/JigsawRecallAddBoxPanel.h"
 #include "game/core/Jsons.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/LevelDate.h"
@@ -173,6 +175,8 @@ void EntrancePanel::ENTRANCE_PANEL_ACTIVE(bool b) {
         }
         if (flow->isFertileFieldMode) FertileFieldCtrl::GetInstance()->isLoading = false;
         BallCardEntrancePanel::PANEL_ACTIVE_Hide();
+        if (ui->IsExist<JigsawRecallAddBoxPanel>())
+            if (auto meter = ui->GetPanel<JigsawRecallAddBoxPanel>(); meter && meter->IsShow()) meter->PANEL_ACTIVE_Hide();
         if (!Shown(adBtnGroup)) PlaceOk(0);
         if (!entrancePanel) OutAnimComplete();
         return;
@@ -304,6 +308,9 @@ void EntrancePanel::StarHandle(int level) {
     }
     for (int k = 0; k < 3; ++k)
         if (stars[k]) stars[k]->color = k < won ? eng::Color{1, 1, 1, 1} : eng::Color{0.4f, 0.4f, 0.4f, 1};
+    // With stars still to win here, the jigsaw box meter shows beside the dialog.
+    if (JigsawRecall::Active() && !flow->isChallenge && won <= 1)
+        if (auto meter = MyUIManager::GetInstance()->GetPanel<JigsawRecallAddBoxPanel>()) meter->PANEL_ACTIVE_Show();
 }
 
 void EntrancePanel::FertileFieldMode() {

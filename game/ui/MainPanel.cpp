@@ -1,7 +1,11 @@
 #include "game/ui/MainPanel.h"
 
 #include "game/farm/FertileFieldPanel.h"
+#include "game/collections/JigsawRecall.h"
+#include "game/collections/JigsawRecallEndPanel.h"
 #include "game/collections/JigsawRecallPanel.h"
+#include "game/collections/JigsawRecallPreviewPanel.h"
+#include "game/collections/JigsawRecallStatrPanel.h"
 
 #include "game/play/flow/MyGameManager.h"
 #include "game/ui/FlowPanels.h"
@@ -64,7 +68,25 @@ void MainPanel::AlbumButtonClick() {
 void MainPanel::JigsawRecallButtonClick() {
     if (LoadAssetBundle::GetInstance()->JigsawRecallMainAB) {
         eng::Log::Info("MainPanel: the jigsaw opens");
-        if (auto jigsaw = MyUIManager::GetInstance()->GetPanel<JigsawRecallPanel>()) jigsaw->PANEL_ACTIVE_Show(0);
+        auto ui = MyUIManager::GetInstance();
+        auto list = [ui] {
+            if (auto p = ui->GetPanel<JigsawRecallPreviewPanel>()) p->PANEL_ACTIVE_Show();
+        };
+        // A running chapter: its end once the time is up, else the chapter to fill;
+        // none running: the next chapter's notice, else the chapter list.
+        if (JigsawRecall::Active()) {
+            if (JigsawRecall::IsEnd()) {
+                if (auto p = ui->GetPanel<JigsawRecallEndPanel>()) p->PANEL_ACTIVE_Show();
+            } else if (const int i = JigsawRecall::UnCompleteIndex(); i < 0) {
+                list();
+            } else if (auto jigsaw = ui->GetPanel<JigsawRecallPanel>()) {
+                jigsaw->PANEL_ACTIVE_Show(i);
+            }
+        } else if (JigsawRecall::HasNewOpen()) {
+            if (auto p = ui->GetPanel<JigsawRecallStatrPanel>()) p->PANEL_ACTIVE_Show();
+        } else {
+            list();
+        }
         return;
     }
     AwaitFeature(4);

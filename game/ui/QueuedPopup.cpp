@@ -14,11 +14,15 @@ void QueuedPopup::OpenPopup() {
 }
 
 void QueuedPopup::ClosePopup() {
-    if (!isActiving) return;
+    if (HidePopup()) EventQueue::Dequeue();
+}
+
+bool QueuedPopup::HidePopup() {
+    if (!isActiving) return false;
     isActiving = false;
     setPanelActive(GetComponent<eng::PanelAnimation>(), false, panelID);
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(false);
-    EventQueue::Dequeue();
+    return true;
 }
 
 }  // namespace game

@@ -14,6 +14,9 @@ public:
     void OpenPopup();
     // Hides both and releases the queue; nothing when the popup is not shown.
     void ClosePopup();
+    // Hides both without releasing the queue, for a popup that hands over to
+    // another panel; false (and nothing done) when the popup is not shown.
+    bool HidePopup();
 };
 
 }  // namespace game

@@ -658,12 +658,17 @@ struct Builder {
             st.Text("json", Json{{"LocalizationItemList", items}}.dump());
             names.push_back("json");
             if (key == "main") {
-                // The screen's piece icon and its template, drawn by the game's builder.
+                // The screen's piece icon and the templates of the jigsaw panels, drawn by the game's builders.
                 st.Sprite("JigsawIconPiece", PlaceholderPng("Piece", 128, 128, false));
                 names.push_back("JigsawIconPiece");
-                st.manifest["assets"].push_back(
-                    {{"name", "UI/JigsawRecallPanel.tpl"}, {"type", "template"}, {"builder", "Jigsaw/JigsawRecallPanel"}});
-                names.push_back("UI/JigsawRecallPanel.tpl");
+                for (const char* panel : {"JigsawRecallPanel", "JigsawRecallAddBoxPanel", "JigsawRecallBuyPanel",
+                                          "JigsawRecallStatrPanel", "JigsawRecallEndPanel", "JigsawRecallCompletePanel",
+                                          "JigsawRecallTipPanel", "JigsawRecallPreviewPanel"}) {
+                    const std::string tpl = std::string("UI/") + panel + ".tpl";
+                    st.manifest["assets"].push_back(
+                        {{"name", tpl}, {"type", "template"}, {"builder", std::string("Jigsaw/") + panel}});
+                    names.push_back(tpl);
+                }
             }
             st.Finish();
             pending.push_back({st.root, outFile, names, lockKey});

@@ -5,8 +5,12 @@
 #include "engine/math/Random.h"
 #include "engine/ui/DrawOrder.h"
 #include "game/collections/JigsawRecall.h"
+#include "game/collections/JigsawRecallBuyPanel.h"
+#include "game/collections/JigsawRecallCompletePanel.h"
 #include "game/collections/JigsawRecallPanel.h"
+#include "game/collections/JigsawRecallTipPanel.h"
 #include "game/core/data/DataFile.h"
+#include "game/play/flow/MyGameManager.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/play/rules/StreakBonus.h"
@@ -157,7 +161,7 @@ TEST(JigsawScreen, CompletingAPicturePaysItsRewardOnceAndAtOnce) {
         EXPECT_EQ(Counts::Saved(before).money - before.money, row.coins * chapterCoins) << "paid once";
         EXPECT_EQ(s.panel->level, row.level);
         if (row.before == 49) {
-            EXPECT_TRUE(s.HasLog("JigsawRecallCompletePanel is not there"));
+            EXPECT_TRUE(s.ui.ui->GetPanel<game::JigsawRecallCompletePanel>()->isShowing);
         }
     }
 }
@@ -186,11 +190,35 @@ TEST(JigsawScreen, WithoutBoxesTheOffersOpenAndCloseDequeuesOnce) {
     int ran = 0;
     game::EventQueue::AddLast([&] { ++ran; });
     game::EventQueue::AddLast([&] { ++ran; });
-    s.panel->GiftBtnClick();  // the offers have no template here: the queue goes on
-    EXPECT_TRUE(s.HasLog("JigsawRecallBuyPanel is not there"));
-    EXPECT_EQ(ran, 1);
+    s.panel->PANEL_ACTIVE_Show(0);
+    s.world->RunFor(1);
+    s.panel->GiftBtnClick();
+    auto offers = s.ui.ui->GetPanel<game::JigsawRecallBuyPanel>();
+    EXPECT_TRUE(offers->isShowing);
+    EXPECT_TRUE(offers->needTip);
+    EXPECT_EQ(ran, 0);
+    offers->PANEL_ACTIVE_Hide();  // back through the tip notice
+    s.world->RunFor(1);
+    s.ui.ui->GetPanel<game::JigsawRecallTipPanel>()->CloseClick();
+    s.world->RunFor(1);
     s.panel->CloseBtnClick();
-    EXPECT_EQ(ran, 2);
+    s.panel->CloseBtnClick();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(JigsawScreen, TheBackKeyDoesNothingOnTheJigsawPanels) {
+    Screen s;
+    auto flow = eng::GameObject::Create("Play")->AddComponent<game::MyGameManager>();
+    int ran = 0;
+    game::EventQueue::AddLast([&] { ++ran; });
+    s.panel->PANEL_ACTIVE_Show(0);
+    s.world->RunFor(1);
+    ASSERT_EQ(s.ui.ui->panelState, JigsawRecallPanel::PanelID);
+    flow->BackBtn();
+    s.world->RunFor(1);
+    EXPECT_TRUE(s.panel->isShowing);
+    EXPECT_TRUE(s.panel->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(ran, 0);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct ChapterContent {
     std::string title;       // the English title
     std::set<int> pictures;  // which of JigsawSp0..2 the bundle holds
     std::string json;        // the title table; empty: built from title
-    bool panel = false;      // holds the jigsaw screen's template
+    bool panel = false;      // holds the jigsaw panels' templates
 };
 
 class JigsawWorld : public contenttest::ContentWorld {
@@ -69,7 +69,11 @@ public:
                                      ? R"({"LocalizationItemList":[{"key":"English","value":")" + c.title + R"("}]})"
                                      : c.json;
         WriteFile(src / "json.json", json);
-        if (c.panel) list += R"({"name":"UI/JigsawRecallPanel.tpl","type":"template","builder":"Jigsaw/JigsawRecallPanel"},)";
+        if (c.panel)
+            for (const char* p : {"JigsawRecallPanel", "JigsawRecallAddBoxPanel", "JigsawRecallBuyPanel", "JigsawRecallStatrPanel",
+                                  "JigsawRecallEndPanel", "JigsawRecallCompletePanel", "JigsawRecallTipPanel",
+                                  "JigsawRecallPreviewPanel"})
+                list += std::string(R"({"name":"UI/)") + p + R"(.tpl","type":"template","builder":"Jigsaw/)" + p + R"("},)";
         list += R"({"name":"json","type":"text","path":"json.json"})";
         WriteFile(src / "bundle.json", R"({"name":"chapter","assets":[)" + list + "]}");
         const fs::path out = src.string() + ".ab";
