@@ -23,6 +23,7 @@
 #include "game/ui/MyUIManager.h"
 #include "game/ui/PlayPanel.h"
 #include "game/collections/JigsawRecall.h"
+#include "game/collections/JigsawRecallBuyPanel.h"
 #include "game/events/GoldGuidePanel.h"
 #include "game/events/PassPanel.h"
 #include "game/farm/Basket.h"
@@ -185,17 +186,10 @@ bool CollectUpgrade() {
     return true;
 }
 
-// A jigsaw pack, granted on the saved jigsaw state so that it needs no panel
-// (the panel lives in a bundle that may not be loaded).
-bool JigsawPack(int index) {
-    static constexpr int kCoins[3] = {13000, 35000, 80000}, kAdd5[3] = {1, 3, 7}, kBoxes[3] = {10, 20, 50};
-    PlayerInfo* player = PlayerInfo::GetInstance();
-    player->StartRoutine(player->GetMoney(kCoins[index], player->Money(), true, true, false, 1.8f, true));
-    player->Add5Count(player->Add5Count() + kAdd5[index]);
-    JigsawRecall::Box(JigsawRecall::Box() + kBoxes[index]);
-    if (index == 2) player->WildCardCount(player->WildCardCount() + 3);
-    return true;
-}
+// A jigsaw pack: the offer grants it on the saved jigsaw state, so it needs
+// no panel (the panel lives in a bundle that may not be loaded), and plays the
+// flights only when the offer is shown.
+bool JigsawPack(int index) { return JigsawRecallBuyPanel::Buy(index); }
 
 const Row kRows[IAPLearn::kProductCount] = {
     {"pack2", "iap_pack2", false, Shop<&PurchasePanel::Big1PurchaseBtnClick>},
