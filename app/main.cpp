@@ -258,9 +258,11 @@ int main(int argc, char** argv) {
         eng::Ref<game::AutoPlay> autoPlay;
         bool levelStarted = false;
         int mainSceneFrames = 0;
+        int fertileFieldWait = 0;  // the loader opens the downloaded bundles in its first main-scene frame
         while (!app.HasQuit() && (options.frames < 0 || frames < options.frames)) {
             if (!platform->Pump(app)) break;
-            if (levelNow > 0 && !levelStarted && eng::SceneManager::ActiveSceneName() == game::GameScenes::mainScene) {
+            if (levelNow > 0 && !levelStarted && eng::SceneManager::ActiveSceneName() == game::GameScenes::mainScene &&
+                (!options.fertileField || ++fertileFieldWait > 2)) {
                 // The level is entered from the main scene's first frames, as its OK button would.
                 levelStarted = true;
                 if (options.fertileField && !game::LoadAssetBundle::GetInstance()->ff_levelsAB) {

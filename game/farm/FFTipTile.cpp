@@ -1,6 +1,7 @@
 #include "game/farm/FFTipTile.h"
 
 #include "engine/ui/RectTransform.h"
+#include "game/core/content/LoadAssetBundle.h"
 #include "game/farm/FertileFieldCtrl.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/ui/PlayPanel.h"
@@ -54,6 +55,17 @@ eng::GameObject* Targets(PlayPanel* panel) {
         rt->SetAnchoredPosition({0, 420});
         rt->SetSizeDelta({1000, 160});
         panel->ffBlock->SetActive(MyGameManager::GetInstance()->isFertileFieldMode);
+        // The strip behind the targets, and the notice shown while the brush paints.
+        LoadAssetBundle* bundles = LoadAssetBundle::GetInstance();
+        auto strip = Picture("stripBg", panel->ffBlock.Get(), {0, 0}, {1000, 160}, eng::Color{1, 1, 1, 1});
+        strip->sprite = bundles->GetFF_Resource("连续任务背景");
+        if (!strip->sprite) strip->color = eng::Color{0.2f, 0.35f, 0.2f, 0.8f};
+        if (!panel->paintingImages[0]) {
+            auto painting = Picture("Painting", panel->ffBlock.Get(), {0, -130}, {300, 80}, eng::Color{1, 1, 1, 1});
+            painting->sprite = bundles->GetFF_Resource("Painting");
+            painting->GetGameObject()->SetActive(false);
+            panel->paintingImages[0] = painting->GetGameObject();
+        }
     }
     if (!panel->ffTargets) {
         panel->ffTargets = eng::GameObject::Create<eng::RectTransform>("targets", panel->ffBlock);

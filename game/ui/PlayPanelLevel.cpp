@@ -98,8 +98,19 @@ void PlayPanel::PLAY_PANEL_ACTIVE(bool b) {
         // 3. The fertile-field block.
         Show(ffBlock, flow->isFertileFieldMode);
         if (flow->isFertileFieldMode) {
+            FertileFieldCtrl::GetInstance()->FertilefieldMode(true);
             if (ffTargets) ffTargets->GetTransform()->SetLocalScale({1, 1, 1});
             if (ffCleared) ffCleared->GetTransform()->SetLocalScale({0, 0, 0});
+            // The challenge banner shrinks, then springs back to its size.
+            if (ffBlock) {
+                eng::Transform* banner = ffBlock->GetTransform();
+                eng::Tweens::KillTarget(banner);
+                const float size = InterfaceCtrl::GetInstance()->is10_16Overresolution ? 0.8f : 1.f;
+                eng::Ref<eng::GameObject> block = ffBlock;
+                eng::Tweens::Scale(banner, eng::Vector3{0.5f, 0.5f, 1}, 0.4f).SetEase(eng::Ease::Linear).OnComplete([block, size] {
+                    if (block) eng::Tweens::Scale(block->GetTransform(), eng::Vector3{size, size, 1}, 0.4f).SetEase(eng::Ease::OutBack, 4);
+                });
+            }
         }
         // 4.
         Show(cardSlotHolder, false);
@@ -132,6 +143,11 @@ void PlayPanel::PLAY_PANEL_ACTIVE(bool b) {
     setPanelActive(playPanel, false, panelID);
     Show(hudButtons, false);
     if (!wasOpen) return;
+    // The fertile-field screen comes back and the HUD's targets go.
+    if (flow->isFertileFieldMode) {
+        FertileFieldCtrl::GetInstance()->FertilefieldMode(false);
+        Show(ffBlock, false);
+    }
     ++hideCount;
     // 2. The cards left when the stock ran out.
     Model* model = Model::GetInstance();

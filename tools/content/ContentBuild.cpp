@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/content/Png.h"
+#include "game/farm/FFTip.h"
 #include "tools/bundle/Packer.h"
 #include "tools/content/Album.h"
 #include "tools/content/Animators.h"
@@ -27,6 +28,7 @@
 #include "tools/levelgen/LevelRules.h"
 #include "tools/levelgen/Pcg32.h"
 #include "tools/levelgen/Pins.h"
+#include "tools/levelgen/Plan.h"
 #include "tools/levelgen/Report.h"
 
 namespace fs = std::filesystem;
@@ -168,6 +170,7 @@ struct Builder {
     levelgen::Curve curve;
     levelgen::Pins pins;
     std::map<std::string, std::string> levelText;  // level name -> file text
+    std::map<std::string, std::vector<levelgen::TaskItem>> ffTargets;  // fertile-field level -> its targets
     std::map<std::string, int> spriteSize;          // for placeholders: name -> w << 16 | h
     Json lock = Json::object(), newLock = Json::object();
 
@@ -223,6 +226,7 @@ struct Builder {
             if (d.is_directory() && d.path().filename().string().rfind("map", 0) == 0) mapDirs.push_back(d.path());
         std::sort(mapDirs.begin(), mapDirs.end());
         for (auto& d : mapDirs) collect(d, false);
+        if (fs::is_directory(src / "levels/ff")) collect(src / "levels/ff", false);
 
         // Every file is checked on its own, so the checks run side by side.
         levelgen::CheckOptions check;
@@ -259,6 +263,7 @@ struct Builder {
             levelText[f.name] = std::move(f.text);
             if (f.hand) handmade.insert(f.name);
             else if (f.read) levelgen::Count(cov, f.name, f.level);
+            if (f.read && levelgen::FertileFieldId(f.name) > 0) ffTargets[f.name] = f.level.task;
             for (auto& err : f.errors) Error("level " + f.name + " (" + fs::relative(f.path, src).string() + "): " + err);
         }
         // What the maps must show, and the solver's verdicts on every generated level.
@@ -275,6 +280,37 @@ struct Builder {
             if (!handmade.count(name) && !judged.count(name)) Error("level " + name + " has no solver verdict in levels/coverage.json");
         levelgen::AddVerdicts(cov, present, curve);
         for (auto& gap : levelgen::CoverageGaps(cov, curve)) Error("coverage: " + gap);
+        CheckFertileFieldIds();
+    }
+
+    // The fertile-field count the manifest offers: 15 levels a field, field f on crop f + 2.
+    int FertileFieldCount() const { return 15 * std::max(0, static_cast<int>(crops.size()) - 3); }
+
+    std::vector<std::string> FertileFieldNames() const {
+        std::vector<std::string> names;
+        for (int id = 1; id <= FertileFieldCount(); ++id) names.push_back(levelgen::FertileFieldName(id));
+        return names;
+    }
+
+    // Fertile-field ids run from 1 without gaps up to the manifest's count.
+    void CheckFertileFieldIds() {
+        const int want = FertileFieldCount();
+        std::set<int> ids;
+        for (auto& [name, text] : levelText) {
+            if (name.rfind("FF_Level", 0) != 0) continue;
+            const int id = levelgen::FertileFieldId(name);
+            if (id <= 0) Error("level " + name + ": not a fertile-field id");
+            else if (id > want) Error("level " + name + " lies beyond ff_level_Count " + std::to_string(want));
+            else ids.insert(id);
+        }
+        for (int id = 1; id <= want; ++id) {
+            if (ids.count(id)) continue;
+            int last = id;
+            while (last + 1 <= want && !ids.count(last + 1)) ++last;
+            Error(id == last ? "fertile fields: FF_Level" + std::to_string(id) + " is missing"
+                             : "fertile fields: FF_Level" + std::to_string(id) + " to FF_Level" + std::to_string(last) + " are missing");
+            id = last;
+        }
     }
 
     // ---------- bundles ----------
@@ -406,8 +442,11 @@ struct Builder {
             std::string key = "maps/levelfile" + std::to_string(m) + ".ab";
             LevelBundle("levelfiles" + std::to_string(m), MapLevelNames(m), out / "served/quillbrook_farm" / key, key);
         }
+        const auto ffNames = FertileFieldNames();
+        LevelBundle("ff_levels", ffNames, out / "served/quillbrook_farm/ff/ff_levels.ab", "ff/ff_levels.ab");
         // Every level file belongs to a bundle.
         std::set<std::string> placed(local.begin(), local.end());
+        placed.insert(ffNames.begin(), ffNames.end());
         for (int m = 3; m <= static_cast<int>(world.maps.size()); ++m)
             for (auto& n : MapLevelNames(m)) placed.insert(n);
         for (auto& [name, text] : levelText)
@@ -589,6 +628,7 @@ struct Builder {
         });
         for (int m = 2; m <= static_cast<int>(world.maps.size()); ++m) SceneBundle(m);
         AlbumBundle();
+        FertileFieldResourceBundle();
         JigsawBundles();
         PackPending();
     }
@@ -726,6 +766,52 @@ struct Builder {
         }
         st.Finish();
         pending.push_back({st.root, out / "served/quillbrook_farm/album.ab", names, "album.ab"});
+    }
+
+    // The fertile-field pictures: the atlas "fertileFieldAtlas.spriteatlas" and
+    // the single sprites. Every target picture a level's tiles show must be in the atlas.
+    void FertileFieldResourceBundle() {
+        std::vector<Sprite> atlasSprites, singles;
+        ReadInventory(src / "sprites/fertileFieldAtlas.json", crops, world, atlasSprites, result.errors);
+        ReadInventory(src / "sprites/ff_resource.json", crops, world, singles, result.errors);
+        std::set<std::string> have;
+        std::vector<std::string> atlasNames;
+        for (auto& s : atlasSprites) {
+            have.insert(s.name);
+            atlasNames.push_back(s.name);
+        }
+        for (const char* needed : {"按钮-最上层-未解锁", "按钮-未解锁", "按钮-最上层-进行中", "按钮-未完成-进行中", "按钮-最上层-已完成",
+                                   "按钮-已完成-当前行", "按钮-已完成", "X2", "X3", "X5", "LEVEL", "小绿勾", "任务顺序签", "红色喷漆",
+                                   "黑色喷漆"})
+            if (!have.count(needed)) Error(std::string("sprites/fertileFieldAtlas.json lacks the sprite ") + needed);
+        for (int i = 1; i <= 15; ++i)
+            if (!have.count("关卡按钮" + std::to_string(i))) Error("sprites/fertileFieldAtlas.json lacks the sprite 关卡按钮" + std::to_string(i));
+        for (auto& [name, tasks] : ffTargets)
+            for (size_t t = 0; t < tasks.size(); ++t)
+                for (const std::string& picture : {game::FFTip::MainSpriteName(tasks[t].rank, tasks[t].suit),
+                                                   game::FFTip::SuitSpriteName(tasks[t].rank, tasks[t].suit)})
+                    if (!picture.empty() && !have.count(picture))
+                        Error("level " + name + ": target " + std::to_string(t + 1) + " shows " + picture +
+                              ", which sprites/fertileFieldAtlas.json lacks");
+        Placeholders(atlasSprites);
+        Placeholders(singles);
+        Stage st(stageRoot / "ff_resource", "ff_resource.ab");
+        std::string artDir;
+        if (!ArtNames("fertileFieldAtlas", atlasSprites).empty()) {
+            artDir = "art/fertileFieldAtlas";
+            fs::create_directories(st.root / artDir);
+            for (auto& f : fs::directory_iterator(src / "sprites/art/fertileFieldAtlas"))
+                if (f.path().extension() == ".png") fs::copy_file(f.path(), st.root / artDir / f.path().filename());
+        }
+        st.Atlas("fertileFieldAtlas.spriteatlas", atlasNames, artDir);
+        std::vector<std::string> names = {"fertileFieldAtlas.spriteatlas"};
+        ArtNames("ff_resource", singles);
+        for (auto& s : singles) {
+            st.Sprite(s.name, Picture("ff_resource", s, false));
+            names.push_back(s.name);
+        }
+        st.Finish();
+        pending.push_back({st.root, out / "served/quillbrook_farm/ff/ff_resource.ab", names, "ff/ff_resource.ab"});
     }
 
     // ---------- tables ----------

@@ -113,6 +113,17 @@ bool ParseCurve(std::string_view text, Curve& out, std::string& error) {
         c.replays = j.at("replays").get<std::vector<int>>();
         c.iceLevels = j.at("iceLevels").get<std::vector<int>>();
         c.mapCount = j.value("maps", c.mapCount);
+        if (j.contains("fertileField")) {
+            auto& ff = j.at("fertileField");
+            auto t = ff.at("target").get<std::vector<double>>();
+            if (t.size() != 5) throw std::runtime_error("fertileField.target needs 5 entries");
+            for (int i = 0; i < 5; ++i) c.ffTarget[i] = t[static_cast<size_t>(i)];
+            c.ffCardsFrom = ff.at("cards").at(0).get<int>();
+            c.ffCardsTo = ff.at("cards").at(1).get<int>();
+            c.ffObstacleRate = ff.value("obstacleRate", c.ffObstacleRate);
+            c.ffDeals = ff.value("deals", c.ffDeals);
+            c.ffFloor = ff.value("floor", c.ffFloor);
+        }
     } catch (const std::exception& e) {
         error = std::string("curve: ") + e.what();
         return false;

@@ -45,6 +45,14 @@ struct Curve {
     std::vector<int> replays;        // levels with a replay file "Level-<n>"
     std::vector<int> iceLevels;      // levels with an ice file "Level<n>-ice"
     int mapCount = 20;
+    // Fertile fields: the win share by index group (0-4, 5-8, 9-11, 12-13, 14),
+    // the card range over a field's 15 levels, and the rate of obstacles
+    // (as a share of the ordinary rate).
+    double ffTarget[5] = {0.8, 0.75, 0.7, 0.65, 0.6};
+    int ffCardsFrom = 20, ffCardsTo = 40;
+    int ffDeals = 100;  // deals the solver plays per stock size
+    double ffFloor = 0.2;  // the lowest win share of a fertile-field file
+    double ffObstacleRate = 0.5;
 
     double Target(int level) const;
     int Cards(int level) const;
@@ -53,6 +61,11 @@ struct Curve {
 };
 
 bool ParseCurve(std::string_view text, Curve& out, std::string& error);
+
+// The crop a fertile field belongs to (field f: crop index f + 2) and its map
+// (ten crops a map).
+inline int FieldCrop(int field) { return field + 2; }
+inline int FieldMap(int field) { return FieldCrop(field) / 10 + 1; }
 
 // Map of a level: 1 holds 1-190, 2 holds 191-390, map m from 3 on 250m-359 to 250m-110.
 int MapOf(int level);

@@ -37,19 +37,85 @@ SolverOptions Options(const Curve& curve) {
 
 double MeasureShare(const Curve& curve, const Level& level, const std::string& name, int stock) {
     Solver solver(level);
-    int wins = solver.Wins(StreamsOf(curve, name).deals, curve.deals, stock, Options(curve));
-    return static_cast<double>(wins) / curve.deals;
+    const int deals = FertileFieldId(name) > 0 ? curve.ffDeals : curve.deals;
+    int wins = solver.Wins(StreamsOf(curve, name).deals, deals, stock, Options(curve));
+    return static_cast<double>(wins) / deals;
 }
 
+namespace {
+
+Generated GenerateOnce(const Curve& curve, const Pins& pins, const Plan& plan);
+
+// Easier targets, one step per call: a given suit becomes its colour and a
+// colour any suit; then the chain is cut to its shortest planned length; then
+// the run starts one rank higher (up to three times); then the file's win
+// share is lowered towards the fertile-field floor; last, a chain of given
+// suits becomes a run of ranks. False once nothing is left.
+bool RelaxTargets(const Curve& curve, Plan& plan, int& step) {
+    for (; step < 8; ++step) {
+        bool changed = false;
+        if (step == 0) {
+            for (auto& t : plan.task) {
+                if (t.rank == 0) continue;  // rank-free chains keep their suits
+                if (t.suit >= 1 && t.suit <= 4) t.suit = t.suit % 2 == 1 ? 5 : 6, changed = true;
+                else if (t.suit >= 5) t.suit = 0, changed = true;
+            }
+        } else if (step == 1) {
+            int lo = 0, hi = 0;
+            FertileFieldTargetRange(plan.ffIndex, lo, hi);
+            if (static_cast<int>(plan.task.size()) > lo) plan.task.resize(static_cast<size_t>(lo)), changed = true;
+        } else if (step <= 4) {
+            for (auto& t : plan.task)
+                if (t.rank != 0) t.rank = t.rank % 13 + 1, changed = true;
+        } else if (step <= 6) {
+            if (plan.target > curve.ffFloor + 1e-9) {
+                plan.target = step == 5 ? std::max(curve.ffFloor, plan.target - 0.1) : curve.ffFloor;
+                changed = true;
+            }
+        } else if (!plan.task.empty() && plan.task[0].rank == 0 && plan.task[0].suit <= 4) {
+            // A chain of given suits becomes a run of ranks of any suit.
+            int rank = (plan.field + plan.ffIndex) % 13 + 1;
+            for (auto& t : plan.task) {
+                t = {rank, 0};
+                rank = rank % 13 + 1;
+            }
+            changed = true;
+        }
+        if (changed) {
+            ++step;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Generated GenerateFile(const Curve& curve, const Pins& pins, const Plan& plan) {
+    Generated g = GenerateOnce(curve, pins, plan);
+    // A fertile-field chain too hard for every board drawn is eased and tried again.
+    Plan eased = plan;
+    int boards = g.verdict.attempts, step = 0;
+    while (!g.verdict.ok && plan.field > 0 && RelaxTargets(curve, eased, step)) {
+        g = GenerateOnce(curve, pins, eased);
+        boards += g.verdict.attempts;
+        g.verdict.attempts = boards;
+    }
+    return g;
+}
+
+namespace {
+
+Generated GenerateOnce(const Curve& curve, const Pins& pins, const Plan& plan) {
     Generated g;
     Verdict& v = g.verdict;
     v.name = plan.name;
-    v.map = plan.map;
+    v.map = plan.field > 0 ? 0 : plan.map;
+    v.field = plan.field;
     v.target = plan.target;
     Streams streams = StreamsOf(curve, plan.name);
     Pcg32 build(streams.build);
-    const int deals = curve.deals;
+    const int deals = plan.field > 0 ? curve.ffDeals : curve.deals;
     const int need = static_cast<int>(std::ceil(plan.target * deals - 1e-9));
     CheckOptions check;
     check.pins = &pins;
@@ -66,6 +132,7 @@ Generated GenerateFile(const Curve& curve, const Pins& pins, const Plan& plan) {
             continue;
         }
         lv.handCardCount = curve.stockMin;
+        lv.task = drawn.task;
         auto errors = CheckLevel(lv, drawn.name, check);
         if (!errors.empty()) {
             lastReason = "breaks a rule: " + errors[0];
@@ -83,7 +150,10 @@ Generated GenerateFile(const Curve& curve, const Pins& pins, const Plan& plan) {
             if (ease >= 1.0) {
                 // Lists played one after another cost most: drop a list first.
                 bool multi = drawn.mode == Mode::Ladder || drawn.mode == Mode::RollLock;
-                if (multi && drawn.lists > 2 && !drawn.listsPinned) {
+                if (drawn.field > 0) {
+                    // A fertile field's chain needs cards to be found: a bigger board.
+                    drawn.cards = std::min(curve.ffCardsTo, drawn.cards + 3);
+                } else if (multi && drawn.lists > 2 && !drawn.listsPinned) {
                     --drawn.lists;
                     if (drawn.locks.size() > static_cast<size_t>(drawn.lists - 1)) drawn.locks.resize(drawn.lists - 1);
                 } else {
@@ -123,5 +193,7 @@ Generated GenerateFile(const Curve& curve, const Pins& pins, const Plan& plan) {
     v.reason = lastReason;
     return g;
 }
+
+}  // namespace
 
 }  // namespace levelgen

@@ -14,7 +14,8 @@ namespace levelgen {
 
 struct Verdict {
     std::string name;
-    int map = 0;
+    int map = 0;        // 0 for fertile-field files
+    int field = 0;      // fertile-field files: their field
     double target = 0;
     double share = 0;   // win share at the chosen stock
     int stock = 0;

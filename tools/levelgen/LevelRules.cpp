@@ -5,9 +5,11 @@
 #include <set>
 
 #include "engine/json/Json.h"
+#include "game/play/board/LevelFile.h"
 #include "game/play/board/LevelValidator.h"
 #include "tools/levelgen/Geometry.h"
 #include "tools/levelgen/LevelJson.h"
+#include "tools/levelgen/Plan.h"
 
 namespace levelgen {
 
@@ -287,6 +289,20 @@ struct Checker {
         for (auto& l : lv.board)
             for (auto& c : l.cards) eligible += (IsRevaluable(c) && c.type != Type::Open) ? 1 : 0;
         if (eligible < 2 * n) Add("the board holds " + S(eligible) + " cards for " + S(n) + " targets; twice as many are needed");
+        // The field's plan: target counts by place, and every fifth level a one-colour chain.
+        if (const int id = FertileFieldId(name); id > 0) {
+            int lo = 0, hi = 0;
+            FertileFieldTargetRange((id - 1) % 15, lo, hi);
+            if (n < lo || n > hi)
+                Add("level " + S((id - 1) % 15 + 1) + " of its field has " + S(n) + " targets; " + S(lo) + " to " + S(hi) + " are planned");
+            if (FertileFieldPaintLevel(id)) {
+                bool oneColour = n > 0 && (lv.task[0].suit == 5 || lv.task[0].suit == 6);
+                for (auto& t : lv.task) oneColour = oneColour && t.rank == 0 && t.suit == lv.task[0].suit;
+                if (!oneColour) Add("every fifth fertile-field level needs an all-red or all-black chain");
+            }
+            if (lv.gameModel != Mode::Normal && lv.gameModel != Mode::Roll) Add("a fertile-field level is Normal or Roll");
+            if (lv.CardCount() < 16 || lv.CardCount() > 40) Add("a fertile-field level holds " + S(lv.CardCount()) + " cards; 16 to 40 are allowed");
+        }
         if (!lv.hand.empty()) Add("a fertile-field level lists stock cards");
         if (lv.ballCardCount || !lv.balls.empty()) Add("a fertile-field level has balls");
     }
@@ -336,6 +352,8 @@ std::vector<std::string> CheckLevelText(std::string_view text, const std::string
         errors.push_back("the game cannot read it: " + error);
     } else {
         std::string rule = game::LevelValidator::FirstFailedRule(parsed);
+        // Fertile-field files also pass the game's check of their targets.
+        if (rule.empty() && FertileFieldId(name) > 0) rule = game::LevelFile::FertileFieldTargetsProblem(parsed);
         if (!rule.empty()) errors.push_back("the game rejects it: " + rule);
     }
     for (auto& e : CheckLevel(level, name, options)) errors.push_back(e);

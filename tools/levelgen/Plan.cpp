@@ -251,7 +251,83 @@ std::vector<Plan> PlanMap(const Curve& c, const Pins& pins, int map) {
     return plans;
 }
 
+std::string FertileFieldName(int id) { return "FF_Level" + std::to_string(id); }
+
+int FertileFieldId(const std::string& name) {
+    if (name.rfind("FF_Level", 0) != 0 || name.size() == 8) return 0;
+    int id = 0;
+    for (size_t i = 8; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || id > 1000000) return 0;
+        id = id * 10 + (name[i] - '0');
+    }
+    return name[8] == '0' ? 0 : id;
+}
+
+void FertileFieldTargetRange(int index, int& lo, int& hi) {
+    if (index <= 4) lo = 2, hi = 3;
+    else if (index <= 8) lo = hi = 3;
+    else if (index <= 11) lo = 3, hi = 4;
+    else if (index <= 13) lo = hi = 4;
+    else lo = hi = 5;
+}
+
+Plan PlanFertileField(const Curve& c, int id) {
+    Plan p;
+    p.name = FertileFieldName(id);
+    p.field = (id - 1) / 15 + 1;
+    p.ffIndex = (id - 1) % 15;
+    p.map = FieldMap(p.field);
+    p.level = FirstLevelOf(p.map);
+    const int group = p.ffIndex <= 4 ? 0 : p.ffIndex <= 8 ? 1 : p.ffIndex <= 11 ? 2 : p.ffIndex <= 13 ? 3 : 4;
+    p.target = c.ffTarget[group];
+    Pcg32 rng = PlanStream(c, p.name);
+    // Normal or Roll, by their ordinary shares once Roll has started.
+    const bool roll = p.level >= c.rollStart && rng.Unit() * (c.modeShare[0] + c.modeShare[1]) >= c.modeShare[0];
+    p.mode = roll ? Mode::Roll : Mode::Normal;
+    const int base = c.ffCardsFrom + (c.ffCardsTo - c.ffCardsFrom) * p.ffIndex / 14;
+    p.cards = std::clamp(base + rng.Range(-2, 2), c.ffCardsFrom, c.ffCardsTo);
+    // Obstacles started before the crop's map, at a share of their rate; no balls here.
+    std::vector<Feature> maybe;
+    for (int f = 0; f < FeatureCount; ++f) {
+        const int start = c.featureStart[f];
+        const double roll2 = rng.Unit();
+        if (f == Balls || start >= p.level) continue;
+        if (roll2 < c.ffObstacleRate * c.Share(p.level - start)) maybe.push_back(static_cast<Feature>(f));
+    }
+    for (size_t i = maybe.size(); i > 1; --i) std::swap(maybe[i - 1], maybe[rng.Below(static_cast<uint32_t>(i))]);
+    for (Feature f : maybe)
+        if (p.Kinds() < c.maxKinds) p.Add(f);
+    p.lists = 1;
+
+    // The targets.
+    int lo = 0, hi = 0;
+    FertileFieldTargetRange(p.ffIndex, lo, hi);
+    const int n = rng.Range(lo, hi);
+    if (FertileFieldPaintLevel(id)) {
+        const int suit = rng.Chance(0.5) ? 5 : 6;
+        for (int i = 0; i < n; ++i) p.task.push_back({0, suit});
+    } else if (rng.Chance(0.2)) {
+        // Suits only: any rank of this suit, then of that one.
+        for (int i = 0; i < n; ++i) p.task.push_back({0, rng.Range(1, 4)});
+    } else {
+        // A run of ranks up or down, wrapping K-A, mostly of any suit.
+        int rank = rng.Range(1, 13);
+        const int step = rng.Chance(0.5) ? 1 : -1;
+        for (int i = 0; i < n; ++i) {
+            const double u = rng.Unit();
+            const int suit = u < 0.75 ? 0 : u < 0.95 ? rng.Range(5, 6) : rng.Range(1, 4);
+            p.task.push_back({rank, suit});
+            rank = (rank - 1 + step + 13) % 13 + 1;
+        }
+    }
+    return p;
+}
+
 bool PlanFor(const Curve& c, const Pins& pins, const std::string& name, Plan& out) {
+    if (int id = FertileFieldId(name); id > 0) {
+        out = PlanFertileField(c, id);
+        return true;
+    }
     int level = LevelNumberOf(name);
     if (level <= 0) return false;
     for (auto& p : PlanMap(c, pins, MapOf(level)))

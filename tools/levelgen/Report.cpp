@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tools/levelgen/Pins.h"
+#include "tools/levelgen/Plan.h"
 
 namespace levelgen {
 
@@ -38,8 +39,8 @@ std::vector<int> TypesDue(const Curve& c, int lastLevel) {
 }  // namespace
 
 void Count(Coverage& cov, const std::string& name, const Level& lv) {
-    int level = LevelNumberOf(name);
-    MapStats& m = cov.maps[MapOf(level)];
+    const int ff = FertileFieldId(name);
+    MapStats& m = ff > 0 ? cov.fields[(ff - 1) / 15 + 1] : cov.maps[MapOf(LevelNumberOf(name))];
     ++m.levels;
     ++m.byMode[lv.gameModel];
     std::set<int> types;
@@ -61,24 +62,31 @@ void Count(Coverage& cov, const std::string& name, const Level& lv) {
 }
 
 void AddVerdicts(Coverage& cov, const std::vector<Verdict>& verdicts, const Curve& curve) {
-    std::map<int, double> shareSum, targetSum;
+    std::map<int, double> shareSum, targetSum, ffShareSum, ffTargetSum;
     for (const Verdict& v : verdicts) {
         cov.verdicts[v.name] = v;
-        MapStats& m = cov.maps[v.map];
+        const bool ff = v.field > 0;
+        MapStats& m = ff ? cov.fields[v.field] : cov.maps[v.map];
         ++m.verdicts;
         double margin = v.share - v.target;
-        bool ok = v.ok && margin >= -1e-9 && margin <= curve.tolerance + 1e-9 && v.share >= curve.floor - 1e-9;
+        const double floor = ff ? curve.ffFloor : curve.floor;
+        bool ok = v.ok && margin >= -1e-9 && margin <= curve.tolerance + 1e-9 && v.share >= floor - 1e-9;
         if (ok) ++m.verdictsOk;
         else m.misses.push_back(v.name);
         m.worstMargin = std::min(m.worstMargin, margin);
         m.bestMargin = std::max(m.bestMargin, margin);
-        shareSum[v.map] += v.share;
-        targetSum[v.map] += v.target;
+        (ff ? ffShareSum[v.field] : shareSum[v.map]) += v.share;
+        (ff ? ffTargetSum[v.field] : targetSum[v.map]) += v.target;
     }
     for (auto& [map, m] : cov.maps)
         if (m.verdicts) {
             m.meanShare = shareSum[map] / m.verdicts;
             m.meanTarget = targetSum[map] / m.verdicts;
+        }
+    for (auto& [field, m] : cov.fields)
+        if (m.verdicts) {
+            m.meanShare = ffShareSum[field] / m.verdicts;
+            m.meanTarget = ffTargetSum[field] / m.verdicts;
         }
 }
 
@@ -119,8 +127,11 @@ std::vector<std::string> CoverageGaps(const Coverage& cov, const Curve& curve) {
         if (map < 3) continue;
         need(m, "map " + std::to_string(map), true, LastLevelOf(map));
     }
-    for (auto& [map, m] : cov.maps)
-        for (auto& miss : m.misses) {
+    std::vector<const MapStats*> all;
+    for (auto& [map, m] : cov.maps) all.push_back(&m);
+    for (auto& [field, m] : cov.fields) all.push_back(&m);
+    for (const MapStats* m : all)
+        for (auto& miss : m->misses) {
             const Verdict& v = cov.verdicts.at(miss);
             char buf[200];
             std::snprintf(buf, sizeof buf, "%s: win share %.3f outside %.3f..%.3f%s%s", miss.c_str(), v.share, v.target,
@@ -169,6 +180,21 @@ std::string CoverageJson(const Coverage& cov) {
         jm["ballLevels"] = m.ballLevels;
         j["maps"][std::to_string(map)] = jm;
     }
+    // Fertile fields: levels by mode and the solver's win shares per field.
+    for (auto& [field, m] : cov.fields) {
+        nlohmann::ordered_json jf;
+        jf["levels"] = m.levels;
+        for (auto& [mode, n] : m.byMode) jf["modes"][ModeName(mode)] = n;
+        for (auto& [t, n] : m.levelsByType) jf["levelsByType"][std::to_string(t)] = n;
+        char mean[32], target[32];
+        std::snprintf(mean, sizeof mean, "%.4f", m.meanShare);
+        std::snprintf(target, sizeof target, "%.4f", m.meanTarget);
+        jf["verdicts"] = m.verdicts;
+        jf["withinBand"] = m.verdictsOk;
+        jf["meanShare"] = std::stod(mean);
+        jf["meanTarget"] = std::stod(target);
+        j["fields"][std::to_string(field)] = jf;
+    }
     nlohmann::ordered_json jv = nlohmann::ordered_json::object();
     for (auto& [name, v] : cov.verdicts) {
         char share[32], target[32];
@@ -176,6 +202,7 @@ std::string CoverageJson(const Coverage& cov) {
         std::snprintf(target, sizeof target, "%.4f", v.target);
         jv[name] = {{"map", v.map}, {"target", std::stod(target)}, {"share", std::stod(share)}, {"stock", v.stock},
                     {"attempts", v.attempts}, {"ok", v.ok}};
+        if (v.field > 0) jv[name]["field"] = v.field;
         if (!v.reason.empty()) jv[name]["reason"] = v.reason;
     }
     j["verdicts"] = jv;
@@ -195,6 +222,7 @@ bool ParseVerdicts(const std::string& text, std::vector<Verdict>& out, std::stri
             Verdict d;
             d.name = name;
             d.map = v.at("map").get<int>();
+            d.field = v.value("field", 0);
             d.target = v.at("target").get<double>();
             d.share = v.at("share").get<double>();
             d.stock = v.at("stock").get<int>();

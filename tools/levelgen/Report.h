@@ -26,6 +26,7 @@ struct MapStats {
 
 struct Coverage {
     std::map<int, MapStats> maps;
+    std::map<int, MapStats> fields;  // fertile-field files, by field
     std::map<std::string, Verdict> verdicts;
 };
 

@@ -127,6 +127,7 @@ struct State {
     int16_t extras = 0;
     int16_t draws = 0;
     int32_t waste = -1;
+    int8_t tip = 0;  // fertile fields: targets met in a row so far
     bool lost = false;
 };
 
@@ -145,6 +146,7 @@ struct Solver::Impl {
     bool deepWaste = false;     // moves may look below the waste top
     uint64_t all = 0;
     std::vector<int> dynamic;   // cards whose state changes besides removal
+    int tasks = 0;              // fertile-field targets, met in order by unbroken plays
 
     // Per deal.
     int effType[MaxCards];
@@ -164,6 +166,7 @@ struct Solver::Impl {
 
     explicit Impl(const Level& lv) : level(lv) {
         mode = lv.gameModel;
+        tasks = std::min(static_cast<int>(lv.task.size()), 100);
         lists = static_cast<int>(lv.board.size());
         std::vector<int> idIndex;
         for (int l = 0; l < lists; ++l)
@@ -726,6 +729,25 @@ struct Solver::Impl {
         }
     }
 
+    // Whether a played face meets target t: rank 0 takes any rank (a double
+    // rank either of its two); suit 0 any suit, 5 and 6 a red or black one.
+    bool MeetsTarget(const Face& f, int t) const {
+        const TaskItem& want = level.task[static_cast<size_t>(t)];
+        if (want.rank == 0 && want.suit == 0) return f.suit == 0;
+        if (want.rank != 0 && (f.kind != Face::Ranks || (f.r1 != want.rank && f.r2 != want.rank))) return false;
+        if (want.suit >= 1 && want.suit <= 4 && f.suit != want.suit) return false;
+        if (want.suit >= 5 && (f.suit < 1 || f.suit % 2 != want.suit % 2)) return false;
+        return true;
+    }
+    bool ChallengeDone(const State& s) const { return s.tip >= tasks; }
+    // A counted play: the next target is met, or the chain breaks and this
+    // card may start it again.
+    void CountPlay(State& s, int i) {
+        if (ChallengeDone(s) || effType[i] == Type::Wild || effType[i] == Type::AddN) return;
+        if (MeetsTarget(s.face[i], s.tip)) ++s.tip;
+        else s.tip = MeetsTarget(s.face[i], 0) ? 1 : 0;
+    }
+
     // Plays board card i onto the waste (with its rope partner).
     void PlayBoard(State& s, int i, bool automatic) {
         uint64_t fresh = 0;
@@ -734,10 +756,12 @@ struct Solver::Impl {
         s.removed |= 1ull << i;
         s.intact &= ~(1ull << i);
         if (!doubleWild) Push(s, s.face[i]);
+        CountPlay(s, i);
         int p = cards[i].partner;
         bool partnerPlays = p >= 0 && !Removed(s, p);
         Uncover(s, i, fresh);
         if (partnerPlays) {
+            CountPlay(s, p);
             LockHandle(s, p);
             s.removed |= 1ull << p;
             s.intact &= ~(1ull << p);
@@ -768,6 +792,7 @@ struct Solver::Impl {
     void Draw(State& s) {
         Push(s, StockCard(s.stockPos));
         ++s.stockPos;
+        if (!ChallengeDone(s)) s.tip = 0;  // a draw breaks the chain
         bool first = s.draws == 0;
         ++s.draws;
         Obstacles(s, -1, -1, 0, first);
@@ -852,6 +877,8 @@ struct Solver::Impl {
                         if (!((s.smallOpen[s.curLock] >> j) & 1u) && Fits(s, i, locks[s.curLock][j])) score -= 300;
                 }
                 if (t == Type::Boom && s.bomb[i] <= 3) score += 500;
+                // Fertile fields: the play that meets the next target first.
+                if (!ChallengeDone(s) && MeetsTarget(s.face[i], s.tip)) score += 800;
                 if (cards[i].ladder) score -= 10;
                 out.push_back({i, score});
             }
@@ -895,7 +922,7 @@ struct Solver::Impl {
         uint64_t h = Mix(s.removed ^ 0x9e3779b97f4a7c15ull);
         h ^= Mix(static_cast<uint64_t>(s.stockPos) | static_cast<uint64_t>(s.extras) << 16 |
                  static_cast<uint64_t>(s.active) << 32 | static_cast<uint64_t>(s.curLock) << 40 |
-                 static_cast<uint64_t>(s.ballsUsed) << 48);
+                 static_cast<uint64_t>(s.ballsUsed) << 48 | static_cast<uint64_t>(static_cast<uint8_t>(s.tip)) << 56);
         if (s.waste >= 0) {
             const WasteEntry& w = arena[s.waste];
             h ^= Mix(deepWaste ? w.hash : (static_cast<uint64_t>(w.face.r1) | static_cast<uint64_t>(w.face.r2) << 8 |
@@ -940,7 +967,7 @@ struct Solver::Impl {
     // Limited discrepancy search: the greedy order is followed, and a line
     // may leave it `remaining` more times (taking any later move costs one).
     bool Dfs(const State& s, int remaining) {
-        if ((s.removed & all) == all) return true;
+        if ((s.removed & all) == all) return ChallengeDone(s);
         if (++nodes > opt.nodeBudget) {
             aborted = true;
             return false;

@@ -2,7 +2,8 @@
 //
 //   qb-levelgen generate --curve F --pins F --out DIR [--maps A-B] [--only NAME,...] [--jobs N] [--coverage F]
 //       writes DIR/map<m>/<name>.json for every generated file of the maps and
-//       the verdicts and counts into the coverage file
+//       the verdicts and counts into the coverage file; with --fields A-B it
+//       writes the fertile-field files of those fields into DIR/ff instead
 //   qb-levelgen check [--fixture] [--solve] [--pins F] PATH...
 //       checks level files (a folder: every .json in it); --solve also proves a
 //       win of hand-written files by exhaustive search and checks their tips
@@ -163,9 +164,16 @@ int Generate(const Args& a) {
         while (std::getline(ss, n, ',')) if (!n.empty()) only.push_back(n);
     }
     std::vector<Plan> plans;
-    for (int m : Maps(a.Get("maps"), curve.mapCount))
-        for (auto& p : PlanMap(curve, pins, m))
-            if (only.empty() || std::find(only.begin(), only.end(), p.name) != only.end()) plans.push_back(p);
+    auto wanted = [&](const Plan& p) { return only.empty() || std::find(only.begin(), only.end(), p.name) != only.end(); };
+    if (a.Has("fields")) {
+        for (int f : Maps(a.Get("fields"), 0))
+            for (int id = 15 * (f - 1) + 1; id <= 15 * f; ++id)
+                if (Plan p = PlanFertileField(curve, id); wanted(p)) plans.push_back(p);
+    } else {
+        for (int m : Maps(a.Get("maps"), curve.mapCount))
+            for (auto& p : PlanMap(curve, pins, m))
+                if (wanted(p)) plans.push_back(p);
+    }
     int jobs = std::max(1, std::stoi(a.Get("jobs", std::to_string(std::max(1u, std::thread::hardware_concurrency())))));
     std::vector<Verdict> verdicts(plans.size());
     std::atomic<size_t> next{0};
@@ -184,7 +192,7 @@ int Generate(const Args& a) {
                              g.verdict.reason.c_str());
                 continue;
             }
-            fs::path file = out / ("map" + std::to_string(plans[i].map)) / (plans[i].name + ".json");
+            fs::path file = out / (plans[i].field > 0 ? std::string("ff") : "map" + std::to_string(plans[i].map)) / (plans[i].name + ".json");
             if (!WriteText(file, g.text)) {
                 ++failed;
                 std::fprintf(stderr, "qb-levelgen: cannot write %s\n", file.string().c_str());

@@ -1,5 +1,7 @@
 #include "game/play/input/RayDemo.h"
 
+#include <cmath>
+
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -7,11 +9,14 @@
 #include "engine/render/Camera.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/core/Ctrl.h"
+#include "game/farm/FertileFieldPanel.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/play/rules/CardCtrl.h"
+#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
+#include "game/ui/MyUIManager.h"
 #include "game/ui/SetPanel.h"
 
 namespace game {
@@ -63,8 +68,28 @@ void RayDemo::Update() {
         if (anim->isPainting) anim->EndBrushAnimRightNow();
         CardChoose();
     }
-    // The fertile-field swipe is followed only over its panel, which the map shows.
-    fingerTouchState = FINGER_STATE_NULL;
+    // The fertile-field swipe is followed only while its panel is open with
+    // nothing over it; a touch turns at most one page.
+    auto ui = MyUIManager::GetInstance();
+    FertileFieldPanel* field = eng::GameObject::FindObjectOfType<FertileFieldPanel>(true).Get();
+    if (!field || !field->isActiving || (ui && ui->panelState != 0)) {
+        fingerTouchState = FINGER_STATE_NULL;
+        return;
+    }
+    if (eng::Input::PointerDown() && fingerTouchState == FINGER_STATE_NULL) {
+        fingerTouchState = FINGER_STATE_TOUCH;
+        fingerBeginX = eng::Input::PointerPosition().x;
+    }
+    if (fingerTouchState == FINGER_STATE_TOUCH) {
+        fingerCurrentX = eng::Input::PointerPosition().x;
+        fingerSegmentX = fingerCurrentX - fingerBeginX;
+        if (std::abs(fingerSegmentX) > fingerActionSensitivity) {
+            fingerTouchState = FINGER_STATE_ADD;
+            if (fingerSegmentX > 0) field->PreMapBtnClick();
+            else field->NextMapBtnClick();
+        }
+    }
+    if (eng::Input::PointerUp()) fingerTouchState = FINGER_STATE_NULL;
 }
 
 void RayDemo::CardChoose() {

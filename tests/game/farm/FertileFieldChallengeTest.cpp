@@ -135,3 +135,18 @@ TEST(FertileFieldChallenge, PlaysDrawsAndUndosMoveTheTargetsAsTheRulesSay) {
         }
     }
 }
+
+TEST(FertileFieldChallenge, TheHudTakesTheTargetsAwayWhenItCloses) {
+    PlayWorld p;
+    EnterFertileField(p, WithTargets(LevelJson({{0, -200, 0, F, 4, 2}, {9, 500, 300, F, 13, 1}}, {{3, 4}, {7, 4}}, 2),
+                                     {{4, 0}, {5, 0}}));
+    FertileFieldCtrl* ff = FertileFieldCtrl::GetInstance();
+    PlayPanel* hud = PlayPanel::GetInstance();
+    ASSERT_EQ(ff->challengeTipsList.Count(), 2);
+    ASSERT_TRUE(hud->ffBlock);
+    EXPECT_TRUE(hud->ffBlock->ActiveSelf());
+    hud->PLAY_PANEL_ACTIVE(false);
+    EXPECT_EQ(ff->challengeTipsList.Count(), 0);
+    EXPECT_TRUE(ff->playPanelTipsStack.empty());
+    EXPECT_FALSE(hud->ffBlock->ActiveSelf());
+}

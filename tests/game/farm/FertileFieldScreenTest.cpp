@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/Screen.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/Ctrl.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/TaskDate.h"
 #include "game/farm/FertileFieldCtrl.h"
 #include "game/farm/FertileFieldPanel.h"
 #include "game/farm/FertileFieldPanel2.h"
 #include "game/play/flow/MyGameManager.h"
+#include "game/play/input/RayDemo.h"
 #include "game/ui/UITemplates.h"
 #include "tests/game/farm/FarmWorld.h"
 
@@ -125,4 +129,33 @@ TEST(FertileFieldScreen, NextAtTheLastFieldSaysStayTunedAndAManifestWithoutField
         EXPECT_FALSE(MyGameManager::GetInstance()->isFertileFieldMode);
         EXPECT_FALSE(s.panel->isActiving);
     }
+}
+
+TEST(FertileFieldScreen, ASwipePagesOncePerTouch) {
+    Screen s(ThreeFields());
+    TaskDate::GetInstance()->IsFerTileFieldStarTips(true);
+    s.Open();
+    ASSERT_EQ(s.Shown(), 2);
+    // The touch handler follows the pointer while the input switch is on.
+    Ctrl* hub = Ctrl::GetInstance();
+    if (!hub->eventSystem) hub->eventSystem = eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    hub->Control(true);
+    auto input = eng::GameObject::Create("input");
+    input->AddComponent<RayDemo>();
+    s.farm.world.Step();
+    const float w = static_cast<float>(eng::Screen::Width()), y = static_cast<float>(eng::Screen::Height()) / 2;
+    // A short drag turns nothing; a drag to the right over 15% of the width shows the field before.
+    s.farm.world.Drag({w * 0.5f, y}, {w * 0.6f, y}, 4);
+    EXPECT_EQ(s.Shown(), 2);
+    s.farm.world.Drag({w * 0.2f, y}, {w * 0.9f, y}, 6);
+    EXPECT_EQ(s.Shown(), 1) << "one page however far the touch goes";
+    s.farm.world.RunFor(1.1);
+    // To the left: the next field, 3, is locked, so its notice shows.
+    s.farm.world.Drag({w * 0.9f, y}, {w * 0.2f, y}, 6);
+    EXPECT_EQ(s.Shown(), 2);
+    s.farm.world.RunFor(1.1);
+    s.farm.world.PointerDown({w * 0.9f, y});
+    s.farm.world.PointerUp({w * 0.2f, y});
+    EXPECT_EQ(FertileFieldPanel2::GetInstance()->state, 1);
+    EXPECT_EQ(s.Shown(), 2);
 }

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/content/AssetBundle.h"
 #include "engine/core/Object.h"
 #include "engine/test/World.h"
@@ -45,7 +47,7 @@ struct Copy {
             fs::copy(e.path(), src / e.path().filename(), fs::copy_options::recursive);
         }
         for (auto& e : fs::directory_iterator(Source() / "levels")) {
-            if (e.is_directory() && e.path().filename().string().rfind("map", 0) == 0)
+            if (e.is_directory() && (e.path().filename().string().rfind("map", 0) == 0 || e.path().filename() == "ff"))
                 fs::create_directory_symlink(e.path(), src / "levels" / e.path().filename());
             else
                 fs::copy(e.path(), src / "levels" / e.path().filename(), fs::copy_options::recursive);
@@ -58,6 +60,14 @@ struct Copy {
         fs::path dir = src / "levels" / ("map" + std::to_string(map));
         fs::remove(dir);
         fs::copy(Source() / "levels" / ("map" + std::to_string(map)), dir);
+        return dir;
+    }
+
+    // The same for the fertile-field folder.
+    fs::path OwnFertileFields() {
+        fs::path dir = src / "levels/ff";
+        fs::remove(dir);
+        fs::copy(Source() / "levels/ff", dir);
         return dir;
     }
 
@@ -91,7 +101,8 @@ TEST(ContentBuild, TheContentFolderBuildsEveryProduct) {
                           "resources/DefaultFilesConfig.json", "resources/FilesConfig.json", "resources/LevelMap1.json",
                           "resources/LevelMap2.json", "resources/LocalizationTXT/English.json", "served/manifest.json",
                           "served/chapters.json", "served/quillbrook_farm/maps/levelfile3.ab",
-                          "served/quillbrook_farm/maps/levelfile20.ab"})
+                          "served/quillbrook_farm/maps/levelfile20.ab", "served/quillbrook_farm/ff/ff_levels.ab",
+                          "served/quillbrook_farm/ff/ff_resource.ab"})
         EXPECT_TRUE(fs::exists(c.out / f)) << f;
     EXPECT_EQ(Read(c.out / "resources/DefaultFilesConfig.json"), Read(c.out / "resources/FilesConfig.json"));
 
@@ -228,6 +239,39 @@ TEST(ContentBuild, ABrokenLevelFailsTheBuild) {
     BuildResult r = c.Build();
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(Mentions(r, "level Level400 (levels/map3/Level400.json): card")) << Errors(r);
+}
+
+TEST(ContentBuild, FertileFieldLevelsRunFromOneToTheManifestCount) {
+    Copy c("ff");
+    fs::path dir = c.OwnFertileFields();
+    fs::remove(dir / "FF_Level7.json");
+    fs::copy(dir / "FF_Level8.json", dir / "FF_Level2956.json");
+    // A picture the atlas lacks: drop every any-suit target picture.
+    std::string atlas = Read(c.src / "sprites/fertileFieldAtlas.json");
+    auto j = nlohmann::json::parse(atlas);
+    auto& sprites = j["sprites"];
+    for (size_t i = sprites.size(); i-- > 0;)
+        if (sprites[i]["name"].get<std::string>().rfind("white-", 0) == 0) sprites.erase(i);
+    Write(c.src / "sprites/fertileFieldAtlas.json", j.dump());
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "fertile fields: FF_Level7 is missing")) << Errors(r);
+    EXPECT_TRUE(Mentions(r, "ff_levels.ab: level file FF_Level7 is missing")) << Errors(r);
+    EXPECT_TRUE(Mentions(r, "level FF_Level2956 lies beyond ff_level_Count 2955")) << Errors(r);
+    EXPECT_TRUE(Mentions(r, ", which sprites/fertileFieldAtlas.json lacks")) << Errors(r);
+}
+
+TEST(ContentBuild, AFertileFieldFileWithABadTargetFailsTheBuild) {
+    Copy c("ff-target");
+    fs::path file = c.OwnFertileFields() / "FF_Level1.json";
+    std::string text = Read(file);
+    auto at = text.find("\"task\":[{\"rank\":");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 16, "\"task\":[{\"rank\":14,\"suit\":0},{\"rank\":");
+    Write(file, text);
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Mentions(r, "level FF_Level1 (levels/ff/FF_Level1.json): the game rejects it: target 1 has rank 14 (0-13)")) << Errors(r);
 }
 
 TEST(ContentBuild, AnUnlistedOrUntranslatedKeyFailsTheBuild) {

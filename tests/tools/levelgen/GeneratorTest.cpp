@@ -40,13 +40,14 @@ struct Content {
 TEST(Generator, RegeneratedFilesMatchTheCommittedBytes) {
     Content c;
     // A plain early level, a pinned numbered card, the first chain-lock level,
-    // a replay and an ice variant.
-    for (const char* name : {"Level6", "Level51", "Level74", "Level-42", "Level201-ice"}) {
+    // a replay, an ice variant and fertile-field levels (a paint level among them).
+    for (const char* name : {"Level6", "Level51", "Level74", "Level-42", "Level201-ice", "FF_Level1", "FF_Level5", "FF_Level1500"}) {
         Plan plan;
         ASSERT_TRUE(PlanFor(c.curve, c.pins, name, plan)) << name;
         Generated g = GenerateFile(c.curve, c.pins, plan);
         ASSERT_TRUE(g.verdict.ok) << name << ": " << g.verdict.reason;
-        fs::path file = fs::path(QB_SOURCE_DIR) / "content/levels" / ("map" + std::to_string(plan.map)) / (std::string(name) + ".json");
+        const std::string dir = plan.field > 0 ? std::string("ff") : "map" + std::to_string(plan.map);
+        fs::path file = fs::path(QB_SOURCE_DIR) / "content/levels" / dir / (std::string(name) + ".json");
         EXPECT_EQ(g.text, Read(file)) << name << " differs from " << file;
     }
 }
@@ -126,4 +127,39 @@ TEST(Generator, FeaturesStartAtTheirLevelAndPinsShapeThePlan) {
         }
     }
     for (auto& p : PlanMap(c.curve, c.pins, 1)) EXPECT_LE(p.Kinds(), c.curve.maxKinds) << p.name;
+}
+
+TEST(Generator, FertileFieldPlansFollowTheirPlaceInTheField) {
+    Content c;
+    struct Case {
+        int id, field, index, lo, hi;
+        bool paint;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 2, 3, false}, {5, 1, 4, 2, 3, true}, {6, 1, 5, 3, 3, false}, {10, 1, 9, 3, 4, true},
+        {13, 1, 12, 4, 4, false}, {15, 1, 14, 5, 5, true}, {16, 2, 0, 2, 3, false}, {2955, 197, 14, 5, 5, true},
+    };
+    for (const Case& k : cases) {
+        Plan p;
+        ASSERT_TRUE(PlanFor(c.curve, c.pins, "FF_Level" + std::to_string(k.id), p));
+        EXPECT_EQ(p.field, k.field) << k.id;
+        EXPECT_EQ(p.ffIndex, k.index) << k.id;
+        EXPECT_GE(static_cast<int>(p.task.size()), k.lo) << k.id;
+        EXPECT_LE(static_cast<int>(p.task.size()), k.hi) << k.id;
+        EXPECT_TRUE(p.mode == Mode::Normal || p.mode == Mode::Roll) << k.id;
+        EXPECT_FALSE(p.Has(Balls)) << k.id;
+        bool oneColour = true;
+        for (auto& t : p.task) oneColour = oneColour && t.rank == 0 && (t.suit == 5 || t.suit == 6) && t.suit == p.task[0].suit;
+        if (k.paint) {
+            EXPECT_TRUE(oneColour) << k.id;
+        }
+    }
+    // Field 1 grows on a map-1 crop: no obstacle has started before it.
+    Plan first;
+    ASSERT_TRUE(PlanFor(c.curve, c.pins, "FF_Level3", first));
+    EXPECT_EQ(first.features, 0u);
+    EXPECT_EQ(FertileFieldId("FF_Level0"), 0);
+    EXPECT_EQ(FertileFieldId("FF_Level07"), 0);
+    EXPECT_EQ(FertileFieldId("FF_Level"), 0);
+    EXPECT_EQ(FertileFieldId("Level12"), 0);
 }

@@ -92,6 +92,35 @@ TEST(Solver, SearchFindsTheWinGreedyMisses) {
     EXPECT_EQ(r.line.front(), 4);  // the 4 goes first
 }
 
+TEST(Solver, AFertileFieldWinNeedsTheChainInOrder) {
+    // Open 4; free 5 (diamonds) and 6 (hearts) over nothing; they can only go 5 then 6.
+    struct Case {
+        std::vector<TaskItem> task;
+        std::vector<int> stock;
+        bool won;
+    };
+    const Case cases[] = {
+        {{{5, 0}, {6, 0}}, {4}, true},
+        {{{6, 0}, {5, 0}}, {4}, false},         // cleared only by breaking the chain
+        {{{0, 1}, {0, 3}}, {4}, true},          // rank-free: a diamond, then a heart
+        {{{5, 6}, {6, 0}}, {4}, false},         // the 5 is red, the target black
+        {{{5, 5}, {6, 5}}, {4}, true},
+        {{{4, 0}, {5, 0}, {6, 0}}, {4}, false}, // the turned stock card does not count
+        {{{5, 0}, {6, 0}}, {4, 9}, true},
+    };
+    for (const Case& c : cases) {
+        Level lv = Board({Fixed(0, -300, 300, 5, 1), Fixed(1, 300, 300, 6, 3)}, c.stock);
+        lv.task = c.task;
+        EXPECT_EQ(Solve(lv).won, c.won) << c.task.size() << " targets, first rank " << c.task[0].rank;
+    }
+    // A draw between the two plays breaks the chain: 5 on 4, draw 7, then 6 on the 7.
+    Level drawn = Board({Fixed(0, -300, 300, 5, 1), Fixed(1, 300, 300, 6, 3)}, {4, 7});
+    drawn.task = {{5, 0}, {6, 0}};
+    EXPECT_TRUE(Solve(drawn).won);  // 5 then 6 at once still wins
+    drawn.task = {{5, 0}, {6, 0}, {7, 0}};
+    EXPECT_FALSE(Solve(drawn).won);  // the 7 comes from the stock, which breaks the chain
+}
+
 TEST(Solver, NumberedCardsStepWithEveryPlay) {
     // Red numbered 5 rises to 6 when the 7 is drawn; black 5 falls to 4 on a drawn 3.
     EXPECT_TRUE(Solve(Board({At(0, 0, 300, Type::Numerical, 5, 1)}, {8, 7})).won);
