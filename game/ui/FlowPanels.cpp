@@ -37,7 +37,10 @@ void Unregister(eng::Ref<T>& slot, T* self) {
 
 
 TipsPanel* TipsPanel::GetInstance() { return Registered(tipsInstance, "TipsPanel"); }
-void TipsPanel::Awake() { tipsInstance = this; }
+void TipsPanel::Awake() {
+    tipsInstance = this;
+    isTipsHarvestComplete = TaskDate::GetInstance()->IsTipsHarvestComplete();
+}
 void TipsPanel::OnDestroy() { Unregister(tipsInstance, this); }
 
 void TipsPanel::TipsOFF(bool /*handled*/) {

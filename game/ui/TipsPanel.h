@@ -78,6 +78,11 @@ public:
     // The next-level tip after the crop master's introduction; only counted until the tutorial draws it.
     int nextLevelTipsShown = 0;
     void NextLevelTips() { ++nextLevelTipsShown; }
+    // The harvest tip has run (read from the saved flag when the overlay wakes).
+    bool isTipsHarvestComplete = false;
+    // The first harvest's tip; only counted until the tutorial draws it.
+    int harvestTipsShown = 0;
+    void HarvestTips() { ++harvestTipsShown; }
 
     static void Declare(eng::Methods<TipsPanel> m) {
         m.Call("WildCardTips", &TipsPanel::WildCardTips).Call("NextLevelTips", &TipsPanel::NextLevelTips);
