@@ -280,11 +280,4 @@ void ObjAnimCtrl::HighLight2Anim(eng::Image* image) {
 
 namespace game {
 
-void ObjAnimCtrl::PassIconAnim() { PassPanel::isIconShaking = true; }
-
-void ObjAnimCtrl::PassIconAnimCancel() {
-    PassPanel::isIconShaking = false;
-    CancelInvoke("PassIconAnim");
-}
-
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -56,20 +57,45 @@ public:
     // The scene start: the world placed, the guide, the last level's button
     // chosen with the head bobbing over it, and the map window rebuilt.
     void PlayerHeadStaticAnim();
-    // The post-win map stars of a button: the shown mark takes the saved one
-    // and the map returns to Selecting.
+    // ---- The post-win map stars (ObjAnimMapStar.cpp) ----
+    // The stars just won drop onto the level's button and feed the crop basket
+    // through the star log, or are set at once; a replay that won nothing new
+    // goes straight to the jump. Stops while the wait panel is open.
     void MapStarAnim(class Level* level);
-    // The end of the post-win map stars: for now the map returns to Selecting.
+    // After the stars: Harvest1 while a crop develops, else the jump, at once
+    // on an empty popup queue or queued behind the waiting popups.
     void MapStarAnimEndHandle(class Level* level);
     // Waits 1 s, then MapStarAnimEndHandle on the current level's button; run as a routine.
     static eng::Routine InvokeMapStarAnimEndHandle();
+    // Selecting, then the win screen's choice: the next level's entry, the
+    // same level again, the wait panel, the next map or nothing.
+    void JumpLevel(class Level* level);
     // A timer-plus token flies to the hub's harvest button (1 s, linear); on arrival the harvest is due now.
     void TimerPlusAnim(class TimerPlus* timerPlus);
     // The edge guide pointing to a head scrolled off the map; the head shows exactly when the guide does not.
     void PlayerHeadGuideAnim();
-    // The pass icon's wiggle: for now it only marks PassPanel::isIconShaking; the cancel clears it.
+    // ---- Reward flights (ObjAnimFlights.cpp) ----
+    // The pass icon wiggles (flashing for a gold-pass owner) and again every
+    // 5 s; the cancel stops every pending repeat and clears the look.
     void PassIconAnim();
     void PassIconAnimCancel();
+    // The free-coins hub's wild card flies to the add-coins button and fades.
+    void FreeCoinWildCard();
+    // The thousand-level gift's icon fades while it flies to the coin icon; it stays.
+    void LevelGiftAnim(eng::Transform* prop);
+    // A copy of a bought booster fades while it flies to pos, then goes.
+    void PropSaleAnim(eng::Transform* add5Tran, eng::Vector3 pos);
+    // Ten spinning coins scatter from origin and fly to the HUD's coin icon;
+    // the counter counts up to the balance, which is not changed here.
+    void AddCoinAnim(eng::Transform* origin, int amount);
+    // Copies of the boosters scatter and fly to the add-coins button, which pulses.
+    void AddPropsAnim(const std::vector<eng::Ref<eng::Transform>>& origins);
+    // The gift box squashes and jumps, its lid flies off, rays flash, and the
+    // two rewards pop up; then the gift panel's collect group shows.
+    void MysteriousGiftAnim(const std::array<eng::Ref<eng::Image>, 2>& images,
+                            const std::vector<eng::Ref<eng::Image>>& lighting, eng::Image* BgLighting,
+                            eng::Transform* money, eng::Transform* prop, eng::Text* moneyText,
+                            eng::Text* propText);
     // The head's local position standing over a world point.
     static eng::Vector3 HeadSpot(eng::Transform* head, eng::Vector3 world);
     eng::Ref<eng::GameObject> bigMoneyPool;  // parent of the big pool's coins
@@ -122,7 +148,9 @@ public:
     // back every 10 s in any case.
     void LevelAttractAnim();
     int levelAttractPulses = 0;  // pulses started
-    static void Declare(eng::Methods<ObjAnimCtrl> m) { m.Call("LevelAttractAnim", &ObjAnimCtrl::LevelAttractAnim); }
+    static void Declare(eng::Methods<ObjAnimCtrl> m) {
+        m.Call("LevelAttractAnim", &ObjAnimCtrl::LevelAttractAnim).Call("PassIconAnim", &ObjAnimCtrl::PassIconAnim);
+    }
 
     // The coin label pops over a card free on the board and rises as it fades.
     void ClickMoneyAnim(Card* card, eng::SpriteRenderer* genMoney);

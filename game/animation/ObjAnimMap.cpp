@@ -208,23 +208,4 @@ void ObjAnimCtrl::PlayerHeadStaticAnim() {
         if (placed) placed->GetLevelInfo();
 }
 
-void ObjAnimCtrl::MapStarAnim(Level* level) {
-    // A new level won with 3 stars at once counts for both 3-star missions.
-    if (level && Level::SavedMark(level->levelId) - level->currentStarCount == 3) {
-        MissionManager::Report(MissionsType::pass25NewLevelWith3Stars);
-        MissionManager::Report(MissionsType::pass3NewLevel);
-    }
-    if (level) level->currentStarCount = Level::SavedMark(level->levelId);
-    MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
-}
-
-void ObjAnimCtrl::MapStarAnimEndHandle(Level* /*level*/) {
-    MyGameManager::GetInstance()->TurnGameState(GameState::Selecting);
-}
-
-eng::Routine ObjAnimCtrl::InvokeMapStarAnimEndHandle() {
-    co_await eng::Seconds(1);
-    GetInstance()->MapStarAnimEndHandle(LevelManager::getinstance()->GetCurrentLevelObj());
-}
-
 }  // namespace game

@@ -11,10 +11,6 @@
 
 namespace game {
 
-namespace {
-bool harvestTipShown = false;  // the harvest tip shows once per run
-}  // namespace
-
 void ObjAnimCtrl::TimerPlusAnim(TimerPlus* timerPlus) {
     if (!timerPlus) return;
     auto ui = MyUIManager::GetInstance();
@@ -27,9 +23,11 @@ void ObjAnimCtrl::TimerPlusAnim(TimerPlus* timerPlus) {
         eng::Destroy(token->GetGameObject());
         CropManager* crops = CropManager::GetInstance();
         if (crops->MapCropMgr) crops->MapCropMgr->CropTurnCompleteAnim();
-        if (!harvestTipShown && Level::SavedMark(6) <= 0) {
-            harvestTipShown = true;
-            TipsPanel::GetInstance()->Invoke("HarvestTips", 0);
+        // The harvest tip shows once, to a player who has not won level 6 yet.
+        TipsPanel* tips = TipsPanel::GetInstance();
+        if (!tips->isTipsHarvestComplete && Level::SavedMark(6) <= 0) {
+            tips->isTipsHarvestComplete = true;
+            tips->HarvestTips();
         }
         auto ui = MyUIManager::GetInstance();
         if (ui && ui->mainPanel) ui->mainPanel->MainPanelInteractable(true);

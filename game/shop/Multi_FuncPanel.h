@@ -28,6 +28,7 @@ public:
     eng::Ref<eng::GameObject> shareBtn;  // moved right on tall screens
     eng::Ref<eng::GameObject> watchBtn;
     eng::Ref<eng::GameObject> preRotateMoney;  // the flying coin, also used by the coin shop
+    eng::Ref<eng::GameObject> preWildCard;     // the wild card that flies to the hub after the video bonus
     eng::Ref<SharePanel> sharePanel;           // the share tab's panel
     // The five-step bar between wild-card bonuses (from "watchVideoCount").
     int watchCount = 0;
@@ -91,6 +92,7 @@ public:
     void Start() override;
     void VisitRefs(eng::RefVisitor& v) override {
         v(multiFuncPanel);
+        v(preWildCard);
         v(Obj_RewardPanel);
         v(Obj_SharePanel);
         v(Obj_DailyPanel);
