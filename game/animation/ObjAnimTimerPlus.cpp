@@ -26,8 +26,8 @@ void ObjAnimCtrl::TimerPlusAnim(TimerPlus* timerPlus) {
         // The harvest tip shows once, to a player who has not won level 6 yet.
         TipsPanel* tips = TipsPanel::GetInstance();
         if (!tips->isTipsHarvestComplete && Level::SavedMark(6) <= 0) {
-            tips->isTipsHarvestComplete = true;
             tips->HarvestTips();
+            tips->isTipsHarvestComplete = true;
         }
         auto ui = MyUIManager::GetInstance();
         if (ui && ui->mainPanel) ui->mainPanel->MainPanelInteractable(true);

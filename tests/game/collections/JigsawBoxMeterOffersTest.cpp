@@ -97,6 +97,7 @@ TEST(JigsawBoxMeter, TheFlightFillsThenHandsOverToTheGems) {
     // The win screen's stars still land: the meter waits.
     eng::Tweens::NewSequence().AppendInterval(1.f).SetId("starAnim");
     meter->ShowAni();
+    EXPECT_FALSE(gems->animating || gems->credited);
     w.world->RunFor(0.5);
     EXPECT_EQ(meter->starRts[1]->GetTransform()->LocalScale().x, 0.f) << "waits for the star tween";
     w.world->RunFor(1.0);  // the stars fly (1 s from the tween's end)
@@ -109,7 +110,7 @@ TEST(JigsawBoxMeter, TheFlightFillsThenHandsOverToTheGems) {
     EXPECT_EQ(meter->boxText->text, "1");
     w.world->RunFor(1.5);
     EXPECT_EQ(meter->boxFragmentText->text, "0/8");
-    EXPECT_EQ(w.CountLogs("RubyRushAddGemsPanel::ShowAni"), 1);
+    EXPECT_TRUE(gems->animating || gems->credited) << "the gem popup takes over";
 #if defined(ENG_WITH_SDL)
     std::string error;
     auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);

@@ -427,6 +427,7 @@ TEST(PassPanel, TheGetPacksGuideOpensThePassOnItsPackThenShowsTheTip) {
     EXPECT_TRUE(TopCanvas::Instance->m_MaskImage->raycastTarget);
     w.world.RunFor(1.1);
     EXPECT_FALSE(TopCanvas::Instance->m_MaskImage->raycastTarget);
-    EXPECT_EQ(TipsPanel::GetInstance()->lastTip, "AlbumStampPackTutorial35");
+    EXPECT_EQ(TipsPanel::GetInstance()->lastTip, "AlbumStampPackTutorial");
+    EXPECT_EQ(TipsPanel::GetInstance()->tipsIndex, 35);
     EXPECT_EQ(AlbumCtrl::Instance()->GetStampPackTips(1), eng::text::Format(L("升级获取卡包"), 10));
 }
