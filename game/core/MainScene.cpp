@@ -45,6 +45,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AttributionUtility.h"
+#include "game/services/FBCtrl.h"
 #include "game/services/FBEvent.h"
 #include "game/services/FirebaseInit.h"
 #include "game/shop/ADManager.h"
@@ -130,6 +131,7 @@ void MainScene::Awake() {
     Make<FirebaseInit>("FirebaseInit");
     Make<AnalyticsManager>("AnalyticsManager");
     Make<FBEvent>("FBEvent");
+    Make<FBCtrl>("FBCtrl");
     Make<ADTest>("ADTest");
     Make<AttributionUtility>("AttributionUtility");
     hub->adManager = eng::Ref<ADManager>(Make<ADManager>("ADManager"));

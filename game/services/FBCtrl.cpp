@@ -1,9 +1,11 @@
 #include "game/services/FBCtrl.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/save/Prefs.h"
 #include "engine/sdk/Social.h"
+#include "game/core/DelayManager.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/events/EventManager.h"
@@ -14,6 +16,64 @@
 #include "game/ui/SetPanel.h"
 
 namespace game {
+
+FBCtrl* FBCtrl::GetInstance() {
+    if (!instance) instance = eng::GameObject::Create("FBCtrl")->AddComponent<FBCtrl>();
+    return instance.Get();
+}
+
+namespace {
+
+// While the SDK's screens hide the game its time stands still.
+void OnVisibility(bool gameShown) { eng::Time::SetTimeScale(gameShown ? 1.f : 0.f); }
+
+}  // namespace
+
+void FBCtrl::ActivateAndFetch() {
+    auto& social = eng::sdk::Social::Get();
+    if (!social.IsInitialized()) return;  // the SDK logged its failure
+    social.ActivateApp();
+    DelayManager::DelayCallBack(0.f, [] { Date::DownloadPicture(); });
+}
+
+void FBCtrl::Awake() {
+    if (!instance) instance = eng::Ref<FBCtrl>(this);
+    auto& social = eng::sdk::Social::Get();
+    if (social.IsInitialized()) ActivateAndFetch();
+    else social.Init(ActivateAndFetch, OnVisibility);
+}
+
+void FBCtrl::Start() {
+    if (IsLogin())
+        if (eng::Sprite* picture = Date::LoadProfilePicture()) {
+            Event::FbHeadChangeEvent head;
+            head.sprite = eng::Ref<eng::Sprite>(picture);
+            Event::EventManager::Broadcast(head);
+        }
+    eng::Log::Info("LoggedIn");
+}
+
+void FBCtrl::OnApplicationPause(bool paused) {
+    if (paused) return;
+    auto& social = eng::sdk::Social::Get();
+    if (social.IsInitialized()) {
+        Date::DownloadPicture();
+        social.ActivateApp();
+    } else {
+        social.Init(
+            [] {
+                auto& sdk = eng::sdk::Social::Get();
+                if (!sdk.IsInitialized()) return;
+                Date::DownloadPicture();
+                sdk.ActivateApp();
+            },
+            OnVisibility);
+    }
+}
+
+void FBCtrl::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
+}
 
 bool FBCtrl::RefusesSwitch(::game::LoginType kind, const std::string& id) {
     PlayerInfo* player = PlayerInfo::GetInstance();
@@ -36,7 +96,7 @@ void FBCtrl::Init() {
         Login();
         return;
     }
-    social.Init(InitCallback, [](bool gameShown) { eng::Time::SetTimeScale(gameShown ? 1.f : 0.f); });
+    social.Init(InitCallback, OnVisibility);
 }
 
 void FBCtrl::InitCallback() {
@@ -106,6 +166,40 @@ void FBCtrl::Logout() {
     if (auto ui = MyUIManager::GetInstance(); ui && ui->mainPanel) ui->mainPanel->LoginBtnActive(true);
     date->IsFirstTimeLogin(0);
     date->Login(0);
+}
+
+void FBCtrl::IsFirstTimeLogin() {
+    Date* date = Date::GetInstance();
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    if (date->IsFirstTimeLogin() != 0 || !player->Before_UserID().empty()) {
+        date->download();
+        return;
+    }
+    if (!player->FBUserID().empty()) date->IsFirstTimeLogin(1);
+    else if (!player->MailAddress().empty()) date->IsFirstTimeLogin(2);
+    if (auto ui = MyUIManager::GetInstance())
+        if (auto panel = ui->faceBookPanel()) panel->Congratulations();
+}
+
+void FBCtrl::FBShareLink(const std::string& uri, const std::string& title, const std::string& description,
+                         const std::string& photoUri, std::function<void()> onSuccess, std::function<void()> onFailure) {
+    eng::sdk::Social::Get().ShareLink(uri, title, description, photoUri,
+                                      [onSuccess, onFailure](const eng::sdk::ShareResult& result) {
+                                          if (result.cancelled || !result.error.empty()) {
+                                              eng::Log::Warning("ShareLink Faild");
+                                              if (onFailure) onFailure();
+                                          } else {
+                                              eng::Log::Info("ShareLink success!");
+                                              if (onSuccess) onSuccess();
+                                          }
+                                      });
+}
+
+void FBCtrl::LoginStatusCallback(const eng::sdk::LoginResult& result) {
+    // The user id is the cloud save's whole key, so it stays out of the log.
+    if (!result.error.empty()) eng::Log::Warning("Error: " + result.error);
+    else if (result.userId.empty()) eng::Log::Warning("Failure: Access Token could not be retrieved");
+    else eng::Log::Info("Success: ");
 }
 
 }  // namespace game

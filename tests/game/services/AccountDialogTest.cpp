@@ -6,14 +6,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/Social.h"
 #include "engine/test/World.h"
 #include "game/core/Ctrl.h"
 #include "game/core/GameScenes.h"
 #include "game/core/configs.h"
 #include "game/core/data/Date.h"
+#include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/localization/LocalizationText.h"
 #include "game/play/flow/MyGameManager.h"
+#include "game/services/FBCtrl.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/services/LoadTimeTest.h"
 #include "game/services/MailPanel.h"
@@ -32,6 +36,7 @@ using State = game::FaceBookPanelState;
 
 class AccountDialog : public ::testing::Test {
 protected:
+    explicit AccountDialog(eng::test::WorldConfig config = {}) : world(config) {}
     eng::test::World world;
     FaceBookPanel* dialog = nullptr;
 
@@ -129,6 +134,70 @@ TEST_F(AccountDialog, WithoutAVideoTakingTheServerCopyShowsTheNoticeAndAppliesNo
     world.RunFor(1.5);
     EXPECT_EQ(game::PlayerInfo::GetInstance()->Money(), coins);
     EXPECT_FALSE(game::Date::GetInstance()->isDownloadData);
+}
+
+TEST_F(AccountDialog, ThePlayerHeadWearsTheSocialPictureAndLosesItAtSignOut) {
+    auto& social = eng::sdk::Social::Get();
+    social.ScriptLogin(eng::sdk::ScriptedLogin::Success, "31337");
+    social.ScriptGraph();
+    social.LogInWithReadPermissions({}, [](const eng::sdk::LoginResult&) {});
+    world.StepFrames(3);
+    game::Date::DownloadPicture();
+    world.StepFrames(3);
+    game::MainPanel* hub = game::MyUIManager::GetInstance()->mainPanel.Get();
+    ASSERT_TRUE(hub->fbHeadGuide);
+    ASSERT_TRUE(hub->fbHeadGuide->sprite);
+    EXPECT_FLOAT_EQ(hub->fbHeadGuide->sprite->rect.width, 98);
+    EXPECT_FLOAT_EQ(hub->fbHeadGuide->color.a, 1);
+    for (auto& head : hub->fbHeads) EXPECT_EQ(head->sprite.Get(), hub->fbHeadGuide->sprite.Get());
+    baskettest::Shoot(world, "account-head");
+
+    game::FBCtrl::Logout();
+    EXPECT_FLOAT_EQ(hub->fbHeadGuide->color.a, 0);
+}
+
+// The main scene with the scripted ad library, whose rewarded videos load and play.
+class AccountDialogWithAds : public AccountDialog {
+protected:
+    static eng::test::WorldConfig Ads() {
+        eng::test::WorldConfig c;
+        c.settings["ads.mode"] = "scripted";
+        return c;
+    }
+    AccountDialogWithAds() : AccountDialog(Ads()) {}
+};
+
+TEST_F(AccountDialogWithAds, TakingTheServerCopyAfterAWatchedVideoAppliesItReloadsAndReportsSuccess) {
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "watched" : "skipped");
+        auto* ads = game::Ctrl::GetInstance()->adManager.Get();
+        world.RunFor(2.0, 0.1);
+        ASSERT_FALSE(ads->thereIsNoAds) << "a video is loaded";
+        if (!watched) world.Sdk().Ads().QueueWatched(false);
+        const int coins = game::PlayerInfo::GetInstance()->Money();
+        dialog->DataCompare(ServerCopy());
+        dialog->DownloadDataBtnClick();
+        world.RunFor(1.1);
+        ASSERT_EQ(dialog->faceBookPanelState, State::DownloadData);
+        dialog->BtnClick();
+        world.RunFor(6.0, 0.1);  // the video, the one-second wait, the two-second reload
+        if (!watched) {
+            EXPECT_EQ(game::PlayerInfo::GetInstance()->Money(), coins) << "no reward, nothing applied";
+            EXPECT_FALSE(game::Date::GetInstance()->isDownloadData);
+            dialog->FACEBOOK_PANEL_ACTIVE(false);
+            world.RunFor(0.6);
+            continue;
+        }
+        world.RunFor(2.5, 0.1);  // the new scene's launch and the notice a second later
+        EXPECT_EQ(game::PlayerInfo::GetInstance()->Money(), 123456);
+        EXPECT_EQ(game::LevelDate::GetInstance()->levelStarMark[0], 3);
+        FaceBookPanel* reloaded = game::MyUIManager::GetInstance()->faceBookPanel().Get();
+        ASSERT_NE(reloaded, nullptr);
+        EXPECT_NE(reloaded, dialog) << "the scene was reloaded";
+        EXPECT_FALSE(game::Date::GetInstance()->isDownloadData) << "the notice takes the flag";
+        EXPECT_EQ(reloaded->faceBookPanelState, State::DownloadSucceeded);
+        EXPECT_TRUE(reloaded->isActiving);
+    }
 }
 
 }  // namespace

@@ -317,4 +317,139 @@ TEST_F(Cloud, ACachedValueThatIsNoPictureIsDeleted) {
     EXPECT_FALSE(eng::Prefs::HasKey("ProfilePicture"));
 }
 
+// The SDK logged in as "555" with the picture request scripted; not yet activated by the game.
+void SdkLoggedIn(HubWorld& w) {
+    auto& social = eng::sdk::Social::Get();
+    social.Init(nullptr);
+    social.ScriptLogin(eng::sdk::ScriptedLogin::Success, "555");
+    social.ScriptGraph();
+    social.LogInWithReadPermissions({}, [](const eng::sdk::LoginResult&) {});
+    w.world.StepFrames(3);
+}
+
+TEST_F(Cloud, TheControllerActivatesTheSdkAndFetchesThePictureOnCreationAndOnResume) {
+    SdkLoggedIn(w);
+    auto& social = eng::sdk::Social::Get();
+    const int activations = social.ActivateCount();
+    int heads = 0;
+    auto listener = game::Event::EventManager::AddListener<game::Event::FbHeadChangeEvent>(
+        [&heads](game::Event::FbHeadChangeEvent& e) { heads += e.sprite ? 1 : 0; });
+    FBCtrl* ctrl = FBCtrl::GetInstance();
+    EXPECT_EQ(social.ActivateCount(), activations + 1);
+    EXPECT_TRUE(social.GraphPaths().empty()) << "the picture waits for the next frame";
+    w.world.StepFrames(3);
+    ASSERT_EQ(social.GraphPaths().size(), 1u);
+    EXPECT_EQ(social.GraphPaths()[0], "/me/picture?type=square&height=98&width=98");
+    EXPECT_EQ(heads, 1);
+    EXPECT_TRUE(eng::Prefs::HasKey("ProfilePicture"));
+
+    ctrl->OnApplicationPause(true);
+    w.world.StepFrames(2);
+    EXPECT_EQ(social.GraphPaths().size(), 1u) << "a pause does nothing";
+    ctrl->OnApplicationPause(false);
+    w.world.StepFrames(2);
+    EXPECT_EQ(social.GraphPaths().size(), 2u);
+    EXPECT_EQ(social.ActivateCount(), activations + 2);
+}
+
+TEST_F(Cloud, SceneStartShowsTheCachedPictureOfALoggedInPlayerOnly) {
+    SdkLoggedIn(w);
+    eng::sdk::Social::Get().GraphGet("/me/picture", game::Date::GetPictureCallback);
+    w.world.StepFrames(2);
+    ASSERT_TRUE(eng::Prefs::HasKey("ProfilePicture"));
+    eng::sdk::Social::Get().LogOut();  // no fresh fetch: only the cache can reach the head
+    struct Case {
+        int login;
+        bool cached;
+        int heads;
+    };
+    const std::string picture = eng::Prefs::GetString("ProfilePicture");
+    for (const Case c : {Case{1, true, 1}, Case{2, true, 1}, Case{1, false, 0}, Case{0, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.login) + (c.cached ? " cached" : " none"));
+        if (c.cached) eng::Prefs::SetString("ProfilePicture", picture);
+        else eng::Prefs::DeleteKey("ProfilePicture");
+        w.Hub()->Login(c.login);
+        int heads = 0;
+        auto listener = game::Event::EventManager::AddListener<game::Event::FbHeadChangeEvent>(
+            [&heads](game::Event::FbHeadChangeEvent& e) { heads += e.sprite ? 1 : 0; });
+        const size_t logs = w.world.Logs().size();
+        auto go = eng::GameObject::Create("FBCtrl");
+        go->AddComponent<FBCtrl>();
+        w.world.StepFrames(2);
+        EXPECT_EQ(heads, c.heads);
+        bool logged = false;
+        for (size_t i = logs; i < w.world.Logs().size(); ++i) logged |= w.world.Logs()[i].text == "LoggedIn";
+        EXPECT_TRUE(logged);
+        eng::Destroy(go);
+        w.world.Step();
+    }
+}
+
+TEST_F(Cloud, IsFirstTimeLoginRecordsTheKindAndShowsTheRewardOrGoesToTheDownload) {
+    Server().Route("GET", kDownload, {200, "{}"});
+    struct Case {
+        const char* fb;
+        const char* mail;
+        int before;
+        const char* beforeId;
+        int after;
+        bool downloads;
+    };
+    const Case cases[] = {
+        {"111", "", 0, "", 1, false},
+        {"", "a@b.com", 0, "", 2, false},
+        {"111", "", 2, "", 2, true},
+        {"", "a@b.com", 0, "old", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fb) + c.mail + "/" + std::to_string(c.before) + c.beforeId);
+        w.Player()->FBUserID(c.fb);
+        w.Player()->MailAddress(c.mail);
+        w.Player()->Before_UserID(c.beforeId);
+        w.Hub()->IsFirstTimeLogin(c.before);
+        Dialog()->faceBookPanelState = FaceBookPanelState::none;
+        const size_t requests = Server().Requests().size();
+        FBCtrl::GetInstance()->IsFirstTimeLogin();
+        w.world.RunFor(0.5);
+        EXPECT_EQ(w.Hub()->IsFirstTimeLogin(), c.after);
+        EXPECT_EQ(Server().Requests().size() > requests, c.downloads);
+        if (!c.downloads) {
+            EXPECT_EQ(Dialog()->faceBookPanelState, FaceBookPanelState::Congratulations);
+        }
+    }
+}
+
+TEST_F(Cloud, SharingALinkRunsTheMatchingActionAndTheStatusLogCarriesNoId) {
+    struct Case {
+        eng::sdk::ScriptedLogin outcome;
+        const char* error;
+        bool succeeded;
+    };
+    using S = eng::sdk::ScriptedLogin;
+    FBCtrl* ctrl = FBCtrl::GetInstance();
+    w.world.Step();
+    for (const Case c : {Case{S::Success, "", true}, Case{S::Cancelled, "", false}, Case{S::Error, "denied", false}}) {
+        eng::sdk::Social::Get().ScriptShare(c.outcome, c.error);
+        int ok = 0, failed = 0;
+        ctrl->FBShareLink("https://example.org", "t", "d", "", [&ok] { ++ok; }, [&failed] { ++failed; });
+        w.world.StepFrames(2);
+        EXPECT_EQ(ok, c.succeeded ? 1 : 0) << c.error;
+        EXPECT_EQ(failed, c.succeeded ? 0 : 1) << c.error;
+        EXPECT_EQ(w.world.Logs().back().text, c.succeeded ? "ShareLink success!" : "ShareLink Faild");
+    }
+    ctrl->FBShareLink("https://example.org", "t", "d", "");  // no actions
+    w.world.StepFrames(2);
+
+    eng::sdk::LoginResult status;
+    status.userId = "424242";
+    FBCtrl::LoginStatusCallback(status);
+    EXPECT_EQ(w.world.Logs().back().text, "Success: ");
+    status.userId.clear();
+    FBCtrl::LoginStatusCallback(status);
+    EXPECT_EQ(w.world.Logs().back().text, "Failure: Access Token could not be retrieved");
+    status.error = "expired";
+    FBCtrl::LoginStatusCallback(status);
+    EXPECT_EQ(w.world.Logs().back().text, "Error: expired");
+}
+
 }  // namespace
