@@ -45,6 +45,24 @@ void AddDebugInsert(httplib::Server& http, RouteContext& ctx) {
         res.status = 201;
         ReplyJson(res, R"({"ok":true})");
     });
+    // The game's debug panel registers a test code for one player, with the
+    // coins of the server's debug options.
+    http.Get(R"(/cgi-bin/quillbrook_farm/gift_store/insert_debug_only\.py)", [&ctx](const httplib::Request& req,
+                                                                                   httplib::Response& res) {
+        if (!ExpectQuery(req, res, {"user_name", "gift_code"})) return;
+        std::string user = req.get_param_value("user_name");
+        std::string code = req.get_param_value("gift_code");
+        if (!InputRules::IsUserId(user) || !InputRules::IsGiftCode(code)) {
+            ReplyError(res, 400, "bad user_name or gift_code");
+            return;
+        }
+        if (!ctx.gifts.Add(code, ctx.options.debugGiftCoins, user)) {
+            ReplyError(res, 409, "code exists");
+            return;
+        }
+        res.status = 201;
+        ReplyJson(res, R"({"ok":true})");
+    });
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ bool ParseOptions(const std::vector<std::string>& args, ServerOptions& options, 
                 return false;
             }
             options.port = port;
+        } else if (arg == "--debug-gift-coins") {
+            if (!value(v)) return false;
+            int coins = -1;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), coins);
+            if (ec != std::errc() || end != v.data() + v.size() || coins < 0 || coins > 100000000) {
+                error = "--debug-gift-coins needs a number from 0 to 100000000";
+                return false;
+            }
+            options.debugGiftCoins = coins;
         } else if (arg == "--content") {
             if (!value(v)) return false;
             options.contentDir = v;
@@ -60,13 +69,14 @@ std::filesystem::path DefaultDbPath(const std::filesystem::path& contentDir) {
 
 std::string UsageText() {
     return "usage: quillbrook-server [--port N] [--host ADDR] [--content DIR] [--db FILE]\n"
-           "                         [--public-base URL] [--debug]\n"
+           "                         [--public-base URL] [--debug] [--debug-gift-coins N]\n"
            "  --port N          port to listen on (default 40404; 0 picks a free one)\n"
            "  --host ADDR       address to listen on (default 127.0.0.1)\n"
            "  --content DIR     folder with manifest.json, chapters.json and the bundles\n"
            "  --db FILE         SQLite file for cloud saves and gift codes\n"
            "  --public-base URL origin written into served URLs (default http://HOST:PORT)\n"
-           "  --debug           enable the debug routes (gift-code insertion)\n";
+           "  --debug           enable the debug routes (gift-code insertion)\n"
+           "  --debug-gift-coins N  coins of a code the debug GET route registers (1000)\n";
 }
 
 }  // namespace server

@@ -14,11 +14,13 @@ struct ServerOptions {
     std::filesystem::path dbPath;       // SQLite file for saves and gift codes
     std::string publicBase;             // origin put into served URLs; empty: http://<host>:<port>
     bool debug = false;                 // enables the debug-only routes
+    int debugGiftCoins = 1000;          // coins of a code registered through the debug GET route
     std::size_t maxSaveBytes = 1 << 20; // largest cloud save accepted
     int keepAliveRequests = 5;          // requests per connection; the last answer closes it
 };
 
-// Reads "--port N --content DIR --db FILE --public-base URL --host H --debug"
+// Reads "--port N --content DIR --db FILE --public-base URL --host H --debug
+// --debug-gift-coins N"
 // over the given defaults. An empty dbPath afterwards means "beside the content".
 bool ParseOptions(const std::vector<std::string>& args, ServerOptions& options, std::string& error);
 

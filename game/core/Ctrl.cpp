@@ -18,6 +18,7 @@
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/services/ANAManager.h"
 #include "game/services/AudioManager.h"
+#include "game/services/testScript.h"
 #include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
@@ -76,6 +77,7 @@ void Ctrl::VisitRefs(eng::RefVisitor& v) {
     v(lockCtrl);
     v(eventSystem);
     v(notification);
+    v(testScript);
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ class AudioManager;
 class MyGameManager;
 class LockCtrl;
 class Notification;
+class testScript;
 
 class Ctrl : public eng::Behaviour {
 public:
@@ -56,6 +57,7 @@ public:
     eng::Ref<eng::EventSystem> eventSystem;
     eng::Ref<game::Notification> notification;  // the reminders scheduled while away
     eng::Ref<game::AudioManager> audioManager;  // the music and effects sources
+    eng::Ref<game::testScript> testScript;  // the debug panel; unset in builds without the debug tools
 
     // Whether the UI event system is enabled: false blocks every tap at once.
     bool Control() const;

@@ -70,6 +70,16 @@ public:
     // Writes the document as the local copy of the cloud save, replacing the file.
     void SaveLocalData(const SaveData& data);
 
+    // ---- editor-time writers (JsonsWriters.cpp; debug-tool builds only) ----
+    // Each writes compact JSON to a file in the working folder and logs a word.
+    void GuidanceConfigCreate();       // "gc": four blank tips
+    void JsonLocalizationCreate();     // "LocalizationConfig": keys "0" to "4"
+    void LevelPosJsonCreate();         // "levelconfig": the map's level buttons
+    void JsonCreate();                 // "MissionAwardConfig": 30 blank rewards
+    void CropPosJsonCreate();          // "cropPosConfig": the crops of the map's crop layer
+    // "Level<n>.json" for the levels 641 to 890 whose file has a stock of 0, with a stock of 10.
+    void FixLevelFileHandCardCount();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -57,6 +57,9 @@
 #include "game/ui/TipsPanel.h"
 #include "game/services/Notification.h"
 #include "game/services/UpdateChecker.h"
+#if QB_DEBUG_TOOLS
+#include "game/services/testScript.h"
+#endif
 
 namespace game {
 
@@ -149,6 +152,10 @@ void MainScene::Awake() {
     // The top canvas: flying effects above every panel, and the input blocker.
     TopCanvas::Create();
     created.push_back("TopCanvas");
+#if QB_DEBUG_TOOLS
+    // The debug panel over the UI, closed until its key is pressed.
+    hub->testScript = eng::Ref<testScript>(testScript::Build(*view));
+#endif
 
     auto cameraGo = eng::GameObject::Create("Main Camera");
     cameraGo->SetTag("MainCamera");

@@ -109,7 +109,7 @@ public:
     bool IsShowFiftyEightySalePanelAtStart();
     // The first-purchase offer two calendar days after its window, at every second launch.
     bool IsShowFirstPurAtStart() const;
-    // Debug resets of the first-purchase offer and the 50/80 sale.
+    // Debug resets of the first-purchase offer and the 50/80 sale (debug-tool builds only).
     void ResetFirstPur();
     void ResetFiftyFifty();
 

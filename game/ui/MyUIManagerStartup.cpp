@@ -1,6 +1,6 @@
 // The panel manager's start-up popup rules: which of the sign-in, charity,
 // first-purchase and 50/80-sale popups the launch sequence opens, the
-// scene-start work they read, and the two debug resets.
+// scene-start work they read.
 #include "engine/math/Random.h"
 #include "engine/time/Clock.h"
 #include "game/core/Timer.h"
@@ -86,23 +86,6 @@ bool MyUIManager::IsShowFirstPurAtStart() const {
     const int days = static_cast<int>((eng::Clock::Today() - from).TotalDays());
     if (days < 2) return false;
     return eng::Random::Range(0, 2) == 0;
-}
-
-void MyUIManager::ResetFirstPur() {
-    Date::GetInstance()->IsFirstPurChase(false);
-    PlayerInfo::GetInstance()->IsHaveBuySth(false);
-    TaskDate* task = TaskDate::GetInstance();
-    task->IsFourteenShowFirPur(true);
-    task->IsFirstPurPanelHaveShow(false);
-    task->FirstPurStartTime(eng::Clock::Now() - eng::TimeSpan::FromDays(2));
-}
-
-void MyUIManager::ResetFiftyFifty() {
-    TaskDate* task = TaskDate::GetInstance();
-    task->IsFiftyEightySale(false);
-    PlayerInfo::GetInstance()->IsHaveBuySth(false);
-    task->IsFiftyEightySaleStart(false);
-    Timer::fiftyEightySaleTimer = -1;
 }
 
 }  // namespace game

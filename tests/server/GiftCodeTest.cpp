@@ -65,4 +65,22 @@ TEST_F(GiftCodeTest, InsertRouteChecksItsBodyAndExistsOnlyOnDebugServers) {
     EXPECT_EQ(Insert(R"({"code":"666666","coins":10})"), 404);
 }
 
+TEST_F(GiftCodeTest, DebugGetRouteBindsTheCodeToItsUserOnDebugServersOnly) {
+    auto insert = [this](const std::string& user, const std::string& code) {
+        auto res = Client().Get(("/cgi-bin/quillbrook_farm/gift_store/insert_debug_only.py?user_name=" +
+                                 Escape(user) + "&gift_code=" + code)
+                                    .c_str());
+        return res ? res->status : -1;
+    };
+    EXPECT_EQ(insert("a+b@x.org", "777777"), 201);
+    EXPECT_EQ(insert("a+b@x.org", "777777"), 409);
+    EXPECT_EQ(insert("a b", "888888"), 400);
+    EXPECT_EQ(insert("aB3dE6gH", "88888"), 400);
+    EXPECT_EQ(Redeem("aB3dE6gH", "777777"), R"({"result":3,"coins":0})");
+    EXPECT_EQ(Redeem("a+b@x.org", "777777"), R"({"result":0,"coins":1000})");
+    StartServer(false);
+    EXPECT_EQ(insert("aB3dE6gH", "999990"), 404);
+    EXPECT_EQ(Redeem("aB3dE6gH", "999990"), R"({"result":1,"coins":0})");
+}
+
 }  // namespace

@@ -181,6 +181,27 @@ public:
     // The scene's start: localization, then the launch link.
     void GameFlowStart();
 
+    // ---- cheats of the debug panel (MyGameManagerCheats.cpp; debug-tool builds only) ----
+    // Every input outside the lists is ignored with one log line.
+    // Levels before `count` get two stars, `count` opens, the one after locks; saved.
+    void OpenLevel(int count);
+    // The last five open levels close again; saved.
+    void Levelclose5();
+    // Plays the first free board card onto the open card made wild, and empties the board list.
+    void FastPass();
+    // One auto-play step: a board card that can be played, else the stock, else the +5 button.
+    void a();
+    void HarvestRightNow();
+    void AddDaoJu10();
+    void RefreshMissionAward();
+    void CompleteAllMission();
+    void UpGradePass();
+    void ticketDiscount();
+    void CompleteChallenge();
+    void OpenFertileFieldLevel();
+    // Switches to map `num` when such a map exists.
+    void ChangeToAimMap(int num);
+
     static void Declare(eng::Methods<MyGameManager> m) {
         m.Call("StartCardAccount", &MyGameManager::StartCardAccount);
         m.Call("ChallengeLevelBtnClick", &MyGameManager::ChallengeLevelBtnClick);

@@ -93,6 +93,7 @@ TEST_F(Startup, FirstPurchaseTwoCalendarDaysOn) {
     w.world.Random().ClearScripts();
 }
 
+#if QB_DEBUG_TOOLS
 TEST_F(Startup, DebugResetsSaveEveryKey) {
     Date::GetInstance()->IsFirstPurChase(true);
     player->IsHaveBuySth(true);
@@ -110,6 +111,7 @@ TEST_F(Startup, DebugResetsSaveEveryKey) {
     EXPECT_EQ(Timer::fiftyEightySaleTimer, -1);
     Timer::fiftyEightySaleTimer = 0;
 }
+#endif
 
 TEST_F(Startup, TheMoreSignInMarkResetsOncePerLeaveTime) {
     Date* date = Date::GetInstance();
