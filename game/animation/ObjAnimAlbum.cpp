@@ -27,4 +27,8 @@ void ObjAnimCtrl::CollectStampCardStar(const std::vector<eng::Ref<eng::GameObjec
     }
 }
 
+void ObjAnimCtrl::AddCoinAnim(eng::Transform* /*from*/, int /*amount*/) {}
+
+void ObjAnimCtrl::AddPropsAnim(eng::Transform* /*icon*/) {}
+
 }  // namespace game

@@ -137,6 +137,10 @@ public:
     // Each star flies from its card to the map's album button (0.5 s, shrinking,
     // star k from k x 0.15 s) and counts one star into the shown total there.
     void CollectStampCardStar(const std::vector<eng::Ref<eng::GameObject>>& starObjs);
+    // Coins burst from `from` towards the coin counter (a stub for now: no flight yet).
+    void AddCoinAnim(eng::Transform* from, int amount);
+    // A booster icon flies towards the coin button (a stub for now: no flight yet).
+    void AddPropsAnim(eng::Transform* icon);
     // Endless highlights: a half turn every 5 s, and a blink in and out each second.
     void HighLightAnim(eng::Image* image);
     void HighLight2Anim(eng::Image* image);
