@@ -53,9 +53,11 @@ eng::Routine StampPackDetail::UpdateScrollView(std::string packName) {
     while (!m_Started) co_await eng::NextFrame{};
     ctrl = AlbumCtrl::Instance();
     if (!ctrl) co_return;
-    if (m_SnapScroller) m_SnapScroller->GoToPage(ctrl->GetStampPackIndex(packName), false);
+    // The pages are filled before the jump: reaching the page clears the
+    // pack's marks, while its badges stay until the page is left.
     for (auto& group : m_StampCardGroups)
         if (group) group->ReloadData();
+    if (m_SnapScroller) m_SnapScroller->GoToPage(ctrl->GetStampPackIndex(packName), false);
     ctrl->RemoveStampPackNewCollected(packName);
     ShowButton({});
 }
