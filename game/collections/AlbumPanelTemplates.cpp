@@ -140,11 +140,11 @@ Ref<GameObject> BuildCatalog(eng::BuildContext& ctx) {
     panel->m_TitleText = Rich("rewardTitle", catalog, {0, 440}, {900, 70}, 52, Color::White());
     panel->m_CatalogCoinLabel = PlainText("rewardLabel", catalog, {0, 385}, {700, 50}, 38, {1, 0.9f, 0.3f, 1});
     panel->m_StarCenterBtn = Tappable(Box("starCenter", catalog, {640, -60}, {220, 90}, kArrow));
-    Localized(PlainText("caption", panel->m_StarCenterBtn->GetGameObject(), {}, {220, 90}, 30, Color::White()), "Star center");
+    Localized(PlainText("caption", panel->m_StarCenterBtn->GetGameObject(), {}, {220, 90}, 30, Color::White()), "STAR CENTER");
     panel->m_IntroductionBtn = Tappable(Box("help", catalog, {-820, 440}, {90, 90}, kArrow));
     PlainText("glyph", panel->m_IntroductionBtn->GetGameObject(), {}, {90, 90}, 56, Color::White(), "?");
     panel->m_GetPacksBtn = Tappable(Box("getPacks", catalog, {640, -400}, {260, 90}, kGreen));
-    Localized(PlainText("caption", panel->m_GetPacksBtn->GetGameObject(), {}, {260, 90}, 30, Color::White()), "Get packs");
+    Localized(PlainText("caption", panel->m_GetPacksBtn->GetGameObject(), {}, {260, 90}, 30, Color::White()), "GET PACKS");
     auto close = Box("close", content, {830, 450}, {90, 90}, kRed);
     panel->m_CloseImage = close;
     panel->m_CloseBtn = Tappable(close);
@@ -200,7 +200,7 @@ Ref<GameObject> BuildStarCenter(eng::BuildContext& ctx) {
     auto panel = root->AddComponent<AlbumStarCenterPanel>();
     panel->albumStarCenterPanel = root->GetComponent<eng::PanelAnimation>();
     auto card = Card(root, {1700, 900});
-    Localized(PlainText("title", card, {0, 380}, {900, 80}, 56, kInk), "Star center");
+    Localized(PlainText("title", card, {0, 380}, {900, 80}, 56, kInk), "STAR CENTER");
     Picture("star", card, {560, 380}, {64, 64}, "星星");
     panel->m_StarsCollectedText = Rich("stars", card, {680, 380}, {160, 60}, 44, kInk);
     for (int i = 0; i < 5; ++i) {
@@ -214,7 +214,7 @@ Ref<GameObject> BuildStarCenter(eng::BuildContext& ctx) {
         item->m_StarsCostText = Rich("cost", shelf, {40, -100}, {140, 56}, 40, kInk);
         item->m_ExchangeButton = Tappable(Box("exchange", shelf, {0, -210}, {220, 80}, kGreen));
         Localized(PlainText("caption", item->m_ExchangeButton->GetGameObject(), {}, {220, 80}, 30, Color::White()),
-                  "Exchange");
+                  "EXCHANGE");
         panel->m_StarCenterItems.push_back(item);
     }
     panel->m_CloseButton = Tappable(Box("close", card, {800, 420}, {80, 80}, kRed));
@@ -247,7 +247,7 @@ Ref<GameObject> BuildPackComplete(eng::BuildContext& ctx) {
     panel->m_CoinAmountText = Rich("amount", coins, {60, 0}, {240, 70}, 50, Color::White());
     panel->m_CollectButton = Tappable(Box("collect", view, {0, -400}, {320, 100}, kGreen));
     Localized(PlainText("caption", panel->m_CollectButton->GetGameObject(), {}, {320, 100}, 40, Color::White()),
-              "Collect");
+              "COLLECT");
     root->SetActive(true);
     return root;
 }
