@@ -18,6 +18,7 @@
 #include "game/collections/AlbumCtrl.h"
 #include "game/collections/AlbumCatalogPanel.h"
 #include "game/collections/AlbumPackOpenPanel.h"
+#include "game/collections/AlbumTemplates.h"
 #include "game/core/configs.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/core/data/Date.h"
@@ -161,6 +162,7 @@ void FirstCatalogueAndPackPagesOpening(benchmark::State& state) {
     uitest::UiParts ui = uitest::BuildUi();
     album.world.Step();
     auto* bundle = game::LoadAssetBundle::GetInstance()->albumAB.Get();
+    game::AlbumTemplates::Register();
     for (auto _ : state) {
         auto panel = eng::Templates::Instantiate("Album/AlbumCatalogPanel", ui.ui->GetTransform(), bundle);
         auto catalog = panel ? panel->GetComponentInChildren<game::AlbumCatalogPanel>(true) : eng::Ref<game::AlbumCatalogPanel>();
