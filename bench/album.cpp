@@ -1,7 +1,8 @@
 // The album's taps that now save at once: a grade-5 pack drawn, recorded and
 // saved with its six card views made, and the save of an album state holding
 // 81 new cards; and a grade-5 pack opened on the pack-opening panel, headless,
-// from the tap to the close.
+// from the tap to the close; and the first opening of the catalogue and of
+// its pack pages (nine pages of nine card views made from their template).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,9 +13,12 @@
 
 #include "engine/content/AssetBundle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/test/World.h"
 #include "game/collections/AlbumCtrl.h"
+#include "game/collections/AlbumCatalogPanel.h"
 #include "game/collections/AlbumPackOpenPanel.h"
+#include "game/collections/AlbumTemplates.h"
 #include "game/core/configs.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/core/data/Date.h"
@@ -72,7 +76,9 @@ struct Album {
               R"({"name":"album","assets":[{"name":"Config/AlbumConfig.json","type":"text","path":"a.json"},)"
               R"({"name":"Config/StarCenterSO.json","type":"text","path":"s.json"},)"
               R"({"name":"Template/StampCard.tpl","type":"template","builder":"Album/StampCard"},)"
-              R"({"name":"UI/AlbumPackOpenPanel.tpl","type":"template","builder":"Album/AlbumPackOpenPanel"}]})");
+              R"({"name":"UI/AlbumPackOpenPanel.tpl","type":"template","builder":"Album/AlbumPackOpenPanel"},)"
+              R"({"name":"UI/AlbumCatalogPanel.tpl","type":"template","builder":"Album/AlbumCatalogPanel"},)"
+              R"({"name":"Template/StampPackDetail.tpl","type":"template","builder":"Album/StampPackDetail"}]})");
         bundle::PackFolder((scratch / "src").string(), (scratch / "album.ab").string());
         game::LoadAssetBundle::GetInstance()->albumAB = eng::AssetBundle::LoadFromFile((scratch / "album.ab").string());
         eng::GameObject::Create("AlbumCtrl")->AddComponent<game::AlbumCtrl>();
@@ -150,5 +156,31 @@ void GradeFivePackOpenedOnThePanel(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(GradeFivePackOpenedOnThePanel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void FirstCatalogueAndPackPagesOpening(benchmark::State& state) {
+    Album album;
+    uitest::UiParts ui = uitest::BuildUi();
+    album.world.Step();
+    auto* bundle = game::LoadAssetBundle::GetInstance()->albumAB.Get();
+    game::AlbumTemplates::Register();
+    for (auto _ : state) {
+        auto panel = eng::Templates::Instantiate("Album/AlbumCatalogPanel", ui.ui->GetTransform(), bundle);
+        auto catalog = panel ? panel->GetComponentInChildren<game::AlbumCatalogPanel>(true) : eng::Ref<game::AlbumCatalogPanel>();
+        if (!catalog) {
+            state.SkipWithError("no catalogue template");
+            return;
+        }
+        catalog->AlbumCatalog_PANEL_ACTIVE(true);
+        catalog->OnStampThumbnailClick(nullptr, {"Pack5"});
+        album.world.Step();
+        benchmark::DoNotOptimize(catalog->m_StampPackDetail.Get());
+        state.PauseTiming();
+        catalog->AlbumCatalog_PANEL_ACTIVE(false);
+        eng::Destroy(panel);
+        album.world.Step();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstCatalogueAndPackPagesOpening)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -171,6 +171,7 @@ void Register() {
     };
     for (const auto& [name, build] : builders)
         if (!eng::Templates::Has(name)) eng::Templates::Register(name, build);
+    RegisterPanels();
 }
 
 }  // namespace game::AlbumTemplates

@@ -6,5 +6,7 @@ namespace game::AlbumTemplates {
 
 // Registers every album builder nothing has registered yet.
 void Register();
+// The catalogue, pack pages, star center, completion and help builders (AlbumPanelTemplates.cpp).
+void RegisterPanels();
 
 }  // namespace game::AlbumTemplates

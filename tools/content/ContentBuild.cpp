@@ -760,7 +760,12 @@ struct Builder {
         std::vector<std::string> names = {"Config/AlbumConfig.json", "Config/StarCenterSO.json", "Atlas/Album.atlas",
                                           "Atlas/AlbumCards.atlas"};
         for (auto [name, builder] : {std::pair<std::string, std::string>{"Template/StampCard.tpl", "Album/StampCard"},
-                                     {"UI/AlbumPackOpenPanel.tpl", "Album/AlbumPackOpenPanel"}}) {
+                                     {"UI/AlbumPackOpenPanel.tpl", "Album/AlbumPackOpenPanel"},
+                                     {"UI/AlbumCatalogPanel.tpl", "Album/AlbumCatalogPanel"},
+                                     {"Template/StampPackDetail.tpl", "Album/StampPackDetail"},
+                                     {"UI/AlbumStarCenterPanel.tpl", "Album/AlbumStarCenterPanel"},
+                                     {"UI/AlbumPackCompletePanel.tpl", "Album/AlbumPackCompletePanel"},
+                                     {"UI/AlbumIntroductionPanel.tpl", "Album/AlbumIntroductionPanel"}}) {
             st.manifest["assets"].push_back({{"name", name}, {"type", "template"}, {"builder", builder}});
             names.push_back(name);
         }

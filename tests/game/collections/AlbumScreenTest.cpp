@@ -7,6 +7,9 @@
 
 #include "engine/render/RenderService.h"
 #include "engine/render/headless/HeadlessRenderer.h"
+#include "game/collections/AlbumCatalogPanel.h"
+#include "game/collections/AlbumPackCompletePanel.h"
+#include "game/collections/AlbumStarCenterPanel.h"
 #include "tests/game/collections/AlbumUiWorld.h"
 #if defined(ENG_WITH_SDL)
 #include "engine/render/sdl/SdlRenderer.h"
@@ -77,6 +80,57 @@ TEST(AlbumScreen, StandsThenTheSixPlacedCardsWithTheirStars) {
         SavePicture(w, "album-pack-cards");
 #endif
     }
+}
+
+// The catalogue with its nine thumbnails and stars, a pack page of nine
+// cards, the star center's shelf and a completion screen.
+TEST(AlbumScreen, CatalogueAPackPageTheStarCenterAndACompletion) {
+    ASSERT_TRUE(fs::exists(Served().bundleFile));
+    albumtest::AlbumUi w(Served());
+    w.Start();
+    w.Ctrl()->SetAlbumFirstTimeOpened();
+    w.Ctrl()->AddStarsCount(120);
+    auto catalog = w.ui.ui->GetPanel<game::AlbumCatalogPanel>();
+    ASSERT_TRUE(catalog);
+    catalog->AlbumCatalog_PANEL_ACTIVE(true);
+    w.RunFor(1);
+    auto items = w.World().Render().Items();
+    EXPECT_EQ(Count(items, "星星", "/catalog/stars"), 1);
+    EXPECT_TRUE(catalog->m_RedPoint->ActiveSelf());
+#if defined(ENG_WITH_SDL)
+    SavePicture(w, "album-catalogue");
+#endif
+    const auto first = w.Ctrl()->GetAllStampName()[0];
+    w.Ctrl()->AlbumData().AddStampCardCollected(first, w.Ctrl()->GetStampPackConfigByIndex(0)->stampCards[0].sprite);
+    w.World().Tap(catalog->m_StampThumbnails[0]->m_StampThumbnailButton->GetGameObject()->Path());
+    w.RunFor(1);
+    ASSERT_TRUE(catalog->m_StampPackDetail);
+    const auto& page = catalog->m_StampPackDetail->m_StampCardGroups[0]->m_StampCards;
+    EXPECT_EQ(page.size(), 9u);
+    EXPECT_TRUE(page[0]->m_StampCardData.isCollected);
+    EXPECT_FALSE(page[1]->m_StampCardData.isCollected);
+#if defined(ENG_WITH_SDL)
+    SavePicture(w, "album-pack-page");
+#endif
+    catalog->OpenStarCenter();
+    w.RunFor(1);
+    auto center = w.ui.ui->GetPanel<game::AlbumStarCenterPanel>();
+    ASSERT_TRUE(center && center->isActivating);
+#if defined(ENG_WITH_SDL)
+    SavePicture(w, "album-star-center");
+#endif
+    center->AlbumStarCenter_PANEL_ACTIVE(false);
+    catalog->AlbumCatalog_PANEL_ACTIVE(false);
+    for (const auto& card : w.Ctrl()->GetStampPackConfigByIndex(0)->stampCards)
+        w.Ctrl()->AlbumData().AddStampCardCollected(first, card.sprite);
+    auto complete = w.ui.ui->GetPanel<game::AlbumPackCompletePanel>();
+    ASSERT_TRUE(complete);
+    complete->AlbumPackComplete_PANEL_ACTIVE(true, true);
+    w.RunFor(1);
+    EXPECT_EQ(complete->m_StampThumbnails.size(), 1u);
+#if defined(ENG_WITH_SDL)
+    SavePicture(w, "album-completion");
+#endif
 }
 
 }  // namespace

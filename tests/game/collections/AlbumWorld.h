@@ -85,7 +85,12 @@ inline void PackAlbum(const fs::path& scratch, const fs::path& out, const std::s
               R"({"name":"Atlas/Album.atlas","type":"atlas","sprites":[)" + album + "]},"
               R"({"name":"Atlas/AlbumCards.atlas","type":"atlas","sprites":[)" + cards + "]},"
               R"({"name":"Template/StampCard.tpl","type":"template","builder":"Album/StampCard"},)"
-              R"({"name":"UI/AlbumPackOpenPanel.tpl","type":"template","builder":"Album/AlbumPackOpenPanel"}]})");
+              R"({"name":"UI/AlbumPackOpenPanel.tpl","type":"template","builder":"Album/AlbumPackOpenPanel"},)"
+              R"({"name":"UI/AlbumCatalogPanel.tpl","type":"template","builder":"Album/AlbumCatalogPanel"},)"
+              R"({"name":"Template/StampPackDetail.tpl","type":"template","builder":"Album/StampPackDetail"},)"
+              R"({"name":"UI/AlbumStarCenterPanel.tpl","type":"template","builder":"Album/AlbumStarCenterPanel"},)"
+              R"({"name":"UI/AlbumPackCompletePanel.tpl","type":"template","builder":"Album/AlbumPackCompletePanel"},)"
+              R"({"name":"UI/AlbumIntroductionPanel.tpl","type":"template","builder":"Album/AlbumIntroductionPanel"}]})");
     auto result = bundle::PackFolder(src.string(), out.string());
     ASSERT_TRUE(result.ok) << result.error;
 }
