@@ -8,7 +8,9 @@
 #include "game/core/localization/LocalizationText.h"
 #include "game/events/CharityPanel.h"
 #include "game/events/ComebackPanel.h"
+#include "game/events/ComebackTemplate.h"
 #include "game/events/LevelGiftPanel.h"
+#include "game/events/LevelGiftTemplate.h"
 #include "game/events/MysteriousGiftPanel.h"
 #include "game/events/PassTipsPanel.h"
 #include "game/services/FaceBookPanel.h"
@@ -64,9 +66,9 @@ eng::Templates::Builder Popup(const std::string& name, const std::string& titleK
 
 void RegisterMissing() {
     const std::pair<const char*, eng::Templates::Builder> builders[] = {
-        {"ComebackPanel", Popup<ComebackPanel>("ComebackPanel", "WELCOME BACK")},
+        {"ComebackPanel", ComebackTemplate::Build},
         {"CharityPanel", Popup<CharityPanel>("CharityPanel", "CHARITY GIFT")},
-        {"LevelGiftPanel", Popup<LevelGiftPanel>("LevelGiftPanel", "LEVEL GIFT")},
+        {"LevelGiftPanel", LevelGiftTemplate::Build},
         {"MoreDlgPanel", Popup<MoreDlgPanel>("MoreDlgPanel", "COLLECT AGAIN")},
         {"MysteriousGiftPanel", Popup<MysteriousGiftPanel>("MysteriousGiftPanel", "MYSTERIOUS GIFT")},
         {"GiftPanel", Popup<GiftPanel>("GiftPanel", "FREE GIFT")},

@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/Ctrl.h"
 #include "game/core/data/DataFile.h"
+#include "game/core/data/Date.h"
 #include "game/events/DayManager.h"
 #include "game/events/SignInPanel.h"
 #include "game/play/flow/LevelManager.h"
@@ -247,6 +248,7 @@ TEST(SignInPage, OpensAtLaunchAndAfterTheFirstWinOfLevelSix) {
         // A new day at level 7: the launch queue opens the page 1 s after its step.
         PageWorld w(DT(2025, 3, 1, 10, 0, 0), 7);
         w.Start();
+        Date::GetInstance()->leaveGameTime = eng::Clock::Now().AddDays(-1);  // away a day: no come-back reward
         DayManager::GetInstance()->IsReset();
         EventQueue::EventOnLaunch();
         ASSERT_GE(EventQueue::EventCount(), 1);

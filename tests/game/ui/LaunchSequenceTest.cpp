@@ -64,7 +64,7 @@ struct Launch : ::testing::Test {
         RubyRush::openStart = false;
         PiggyBank::active = false;
         GiftPanel::isSendGift = false;
-        ComebackPanel::isDue = false;
+        Away(1);
         DayManager::isUpdate = true;
         DayManager::isReset = false;
         ads = eng::GameObject::Create("ADManager")->AddComponent<ADManager>();
@@ -84,6 +84,14 @@ struct Launch : ::testing::Test {
         for (int i = 0; i < 200; ++i) marks.Add(i < n ? 0 : -1);
     }
     void Video(bool loaded) { ads->thereIsNoAds = !loaded; }
+    // Left this many days ago, with no come-back reward given yet.
+    static void Away(int days) {
+        Date* date = Date::GetInstance();
+        date->leaveGameTime = eng::Clock::Now().AddDays(-days);
+        date->ComebackAllCount(0);
+        date->ComebackCount(0);
+        date->ComebackTime(eng::DateTime::MinValue);
+    }
     bool Blocked() { return TopCanvas::Instance->m_MaskImage->raycastTarget; }
     // Presses the popup's close button.
     static void Close(eng::Behaviour* panel) {
@@ -107,7 +115,7 @@ struct Launch : ::testing::Test {
 }  // namespace
 
 TEST_F(Launch, ANewDayRunsThroughEachCloseInOrder) {
-    ComebackPanel::isDue = true;
+    Away(6);
     InterfaceCtrl::GetInstance()->LaunchDecision();
     // Comeback, sign-in, more-sign-in and mysterious gift.
     EXPECT_EQ(EventQueue::EventCount(), 4);
@@ -119,8 +127,9 @@ TEST_F(Launch, ANewDayRunsThroughEachCloseInOrder) {
     auto comeback = w.ui->comebackPanel();
     EXPECT_TRUE(comeback->isActiving);
 
-    Close(comeback.Get());
-    Close(comeback.Get());  // a second close releases nothing more
+    comeback->OnClick();
+    comeback->OnClick();  // a second tap releases nothing more
+    w.world.RunFor(1.15);  // hidden 1 s after the last tile's flight began
     auto hub = w.ui->multi_FuncPanel();
     EXPECT_EQ(EventQueue::EventCount(), 2);
     EXPECT_FALSE(hub->isActiving);  // the sign-in page opens a second later
@@ -177,12 +186,12 @@ TEST_F(Launch, WhatIsQueuedAtLaunch) {
         EventQueue::Clear();
         DayManager::isUpdate = c.newDay;
         task->IsTodayCollectSignInDouble(c.collectedBefore);
-        ComebackPanel::isDue = c.comeback;
-        ComebackPanel::asked = 0;
+        Away(c.comeback ? 6 : 1);
         Open(c.open);
         EventQueue::EventOnLaunch();
         EXPECT_EQ(EventQueue::EventCount(), c.queued);
-        EXPECT_EQ(ComebackPanel::asked, c.newDay && c.open >= 7 ? 1 : 0);  // asked only with the sign-in
+        // Asked, and so counted, only with the sign-in.
+        EXPECT_EQ(Date::GetInstance()->ComebackAllCount(), c.comeback && c.newDay && c.open >= 7 ? 1 : 0);
     }
 }
 
