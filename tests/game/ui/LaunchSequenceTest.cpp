@@ -108,6 +108,8 @@ struct Launch : ::testing::Test {
 
 TEST_F(Launch, ANewDayRunsThroughEachCloseInOrder) {
     ComebackPanel::isDue = true;
+    // A player past the first level's sign-in: the collect-again panel hands back to the queue.
+    TaskDate::GetInstance()->IsFristInSiwLevel(true);
     InterfaceCtrl::GetInstance()->LaunchDecision();
     // Comeback, sign-in, more-sign-in and mysterious gift.
     EXPECT_EQ(EventQueue::EventCount(), 4);
