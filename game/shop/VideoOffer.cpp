@@ -13,7 +13,7 @@ bool HasVideo() {
 }
 
 bool Watch(RewardVideoType kind, const char* label) {
-    AnalyticsManager::GetInstance()->SendRewardVideoBtnClick(label);
+    if (label) AnalyticsManager::GetInstance()->SendRewardVideoBtnClick(label);
     if (!HasVideo()) {
         NoAdsPanel* notice = NoAdsPanel::GetInstance();
         notice->tipsType = TipsType::NoAdv;

@@ -7,7 +7,8 @@ namespace game::VideoOffer {
 
 // Whether a rewarded video is loaded.
 bool HasVideo();
-// Logs the click; false (with the notice) without a video, else shows the video.
+// Logs the click (unless label is null); false (with the notice) without a
+// video, else shows the video.
 bool Watch(RewardVideoType kind, const char* label);
 
 }  // namespace game::VideoOffer
