@@ -10,7 +10,15 @@
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/TaskDate.h"
+#include "engine/math/Random.h"
+#include "engine/time/Clock.h"
+#include "game/play/flow/LevelManager.h"
 #include "game/play/rules/StreakBonus.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/shop/FiftyEightySalePanel.h"
+#include "game/shop/FirstPurPanel.h"
+#include "game/shop/VideoOffer.h"
+#include "game/ui/NoAdsPanel.h"
 #include "game/ui/EventQueue.h"
 #include "game/ui/MaskPanel.h"
 #include "game/ui/MyUIManager.h"
@@ -149,6 +157,57 @@ void Multi_FuncPanel::MULTI_FUNC_PANEL_ACTIVE(bool b) {
     if (b && toggle_Reward) toggle_Reward->SetIsOn(true);
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
     if (!b) EventQueue::Dequeue();
+}
+
+namespace {
+void Notice(TipsType type) {
+    NoAdsPanel* notice = NoAdsPanel::GetInstance();
+    notice->tipsType = type;
+    notice->NOADS_PANEL_ACTIVE(true);
+}
+}  // namespace
+
+void Multi_FuncPanel::ToFirstPurchase() {
+    MULTI_FUNC_PANEL_ACTIVE(false);
+    if (auto offer = MyUIManager::GetInstance()->firstPurPanel()) offer->Invoke("ShowFirstPurPanel", 1.f);
+}
+
+void Multi_FuncPanel::WatchBtnClick() {
+    AnalyticsManager::GetInstance()->SendRewardVideoBtnClick("free_coins");
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    TaskDate* task = TaskDate::GetInstance();
+    const bool bought = player->IsHaveBuySth() || Date::GetInstance()->IsFirstPurChase();
+    if (FreeCoinRewardLimit() && player->FreeCoinChance() <= 0) {
+        Notice(TipsType::NoFreeCoinChance);
+        if (task->IsFiftyEightySale()) {
+            MULTI_FUNC_PANEL_ACTIVE(false);
+            if (auto sale = MyUIManager::GetInstance()->fiftyEightySalePanel()) sale->Invoke("ShowPanel", 1.f);
+            return;
+        }
+        if (!task->IsFirstPurPanelHaveShow() && bought) return;
+        ToFirstPurchase();
+        return;
+    }
+    if (VideoOffer::HasVideo() && !isAwarding) {
+        VideoOffer::Watch(RewardVideoType::free_coins, nullptr);
+        return;
+    }
+    Notice(TipsType::NoAdv);
+    if (!FirstPurPanel::isHaveShow) {
+        if (task->IsFiftyEightySale() || bought) return;
+        LevelManager* levels = LevelManager::getinstance();
+        const float ticket = levels->streakBonus ? levels->streakBonus->NowTicketPrice()
+                                                 : StreakBonus::TicketPriceJudgeTemp(levels->GetLatestLevel(2));
+        const float coins = static_cast<float>(player->Money());
+        bool offer = coins < 5 * ticket;
+        if (!offer && coins < 15 * ticket) {
+            const eng::DateTime started = task->FirstPurStartTime() + eng::TimeSpan::FromHours(1);
+            const int days = (eng::Clock::Now().Date() - started.Date()).Days();
+            offer = days >= 2 && eng::Random::Range(0, 2) == 0;
+        }
+        if (!offer) return;
+    }
+    ToFirstPurchase();
 }
 
 void Multi_FuncPanel::GetWatchVideoMoney() {

@@ -60,6 +60,9 @@ public:
     static bool FreeCoinRewardLimit();
 
     void MULTI_FUNC_PANEL_ACTIVE(bool b);
+    // The watch button: the video, or the no-chance or no-video notice and
+    // then perhaps the 50/80 sale or the first-purchase offer.
+    void WatchBtnClick();
     void CloseBtnClick() { MULTI_FUNC_PANEL_ACTIVE(false); }
     // The free-coins video's grant (kind free_coins).
     void WatchAward();
@@ -84,12 +87,19 @@ public:
 
     static void Declare(eng::Methods<Multi_FuncPanel> m) {
         m.Call("GetWatchVideoMoney", &Multi_FuncPanel::GetWatchVideoMoney)
+            .Call("WatchBtnClick", &Multi_FuncPanel::WatchBtnClick)
             .Call("CloseBtnClick", &Multi_FuncPanel::CloseBtnClick)
             .Call("OutAnimComplete", &Multi_FuncPanel::OutAnimComplete)
             .Call("InAnimComplete", &Multi_FuncPanel::InAnimComplete);
     }
     void Awake() override;
     void Start() override;
+
+private:
+    // Hides the hub and opens the first-purchase offer a second later.
+    void ToFirstPurchase();
+
+public:
     void VisitRefs(eng::RefVisitor& v) override {
         v(multiFuncPanel);
         v(preWildCard);

@@ -38,6 +38,15 @@ Paint Backdrop(const char* rim, const char* face) {
     return p;
 }
 
+// A round reward icon with its mark.
+Paint Icon(const char* rim, const char* face, const std::string& mark) {
+    Paint p(120, 120);
+    p.FillRoundRect({0, 0, 120, 120}, 60, Hex(rim));
+    p.FillRoundRect({8, 8, 104, 104}, 52, Hex(face));
+    p.DrawText(mark, {60, 60}, 48, Hex("#FFFFFF"), true);
+    return p;
+}
+
 const std::map<std::string, std::function<Paint()>>& Painters() {
     static const std::map<std::string, std::function<Paint()>> painters = {
         {"商店-内容底大蓝", [] { return Card("#1565C0", "#64B5F6"); }},
@@ -47,6 +56,9 @@ const std::map<std::string, std::function<Paint()>>& Painters() {
         {"endprop_bg1", [] { return Backdrop("#6D4C41", "#FFF3E0"); }},
         {"endprop_bg2", [] { return Backdrop("#1565C0", "#E3F2FD"); }},
         {"endprop_bg3", [] { return Backdrop("#2E7D32", "#E8F5E9"); }},
+        {"通用-金币76", [] { return Icon("#F57F17", "#FFCA28", "$"); }},
+        {"+5道具", [] { return Icon("#C62828", "#EF5350", "+5"); }},
+        {"视频页-奖励icon-new", [] { return Icon("#6A1B9A", "#AB47BC", "W"); }},
     };
     return painters;
 }

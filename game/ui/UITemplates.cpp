@@ -36,6 +36,7 @@
 #include "game/shop/FiftyEightySalePanel.h"
 #include "game/shop/ShopTemplates.h"
 #include "game/shop/BoosterOfferTemplates.h"
+#include "game/shop/VideoOfferTemplates.h"
 #include "game/ui/BallCardEntrancePanel.h"
 #include "game/ui/BoomPanel.h"
 #include "game/ui/EndPanel.h"
@@ -719,6 +720,7 @@ eng::Templates::Builder Bare(const std::string& name) {
 void RegisterMissing() {
     ShopTemplates::Register();
     BoosterOfferTemplates::Register();
+    VideoOfferTemplates::Register();
     const std::pair<const char*, eng::Templates::Builder> builders[] = {
         {"MaskPanel", BuildMask},
         {"NoAdsPanel", BuildNoAds},

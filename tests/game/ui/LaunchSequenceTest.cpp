@@ -116,6 +116,8 @@ struct Launch : ::testing::Test {
 
 TEST_F(Launch, ANewDayRunsThroughEachCloseInOrder) {
     Away(6);
+    // A player past the first level's sign-in: the collect-again panel hands back to the queue.
+    TaskDate::GetInstance()->IsFristInSiwLevel(true);
     InterfaceCtrl::GetInstance()->LaunchDecision();
     // Comeback, sign-in, more-sign-in and mysterious gift.
     EXPECT_EQ(EventQueue::EventCount(), 4);
