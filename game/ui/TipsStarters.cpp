@@ -106,10 +106,8 @@ const std::array<tips::TipRow, 47> kTips = {{
      nullptr,
      [](TipsPanel& t) {
          Model* model = Model::GetInstance();
-         if (!model->handCardList.Empty() && model->handCardList[0]) {
-             SetState(GameState::Gaming);
+         if (!model->handCardList.Empty() && model->handCardList[0])
              CardCtrl::GetInstance()->RemoveCard(model->handCardList[0].Get(), false);
-         }
          t.ClearTipsFrame();
          return false;
      },
@@ -168,8 +166,6 @@ const std::array<tips::TipRow, 47> kTips = {{
      }},
     {7, "消除提示", [] { return Card(19); }, nullptr,
      [](TipsPanel&) {
-         // The move code takes no card while a tip holds the state.
-         SetState(GameState::Gaming);
          PlayCard(19);
          return false;
      },
