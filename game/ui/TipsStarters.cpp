@@ -101,6 +101,18 @@ bool Entry(TipsPanel&) {
     return false;
 }
 
+// The sweeper tip hands on to the wild-fall tip when that is due; otherwise
+// (or when that tip cannot show) the entry dialog takes input again.
+bool SwiperTipClosed(TipsPanel& t) {
+    const auto& flags = TaskDate::GetInstance()->IsHaveDaoJuTips();
+    if (LevelDate::GetInstance()->OpenLevelCount() > 34 && !(flags.Count() > 1 && flags[1])) {
+        t.WildFallTips();
+        if (t.isActiving) return true;
+    }
+    EntryInteractable();
+    return false;
+}
+
 const std::array<tips::TipRow, 47> kTips = {{
     {1, "没牌提示", [] { return Go(PlayPanel::GetInstance()->handCardField); },
      nullptr,
@@ -254,17 +266,7 @@ const std::array<tips::TipRow, 47> kTips = {{
          return bar ? Go(bar->award) : nullptr;
      },
      nullptr, nullptr, nullptr},
-    {21, "cardSwiper进入窗口引导文本", [] { return Booster(0); }, nullptr,
-     [](TipsPanel& t) {
-         const auto& flags = TaskDate::GetInstance()->IsHaveDaoJuTips();
-         if (LevelDate::GetInstance()->OpenLevelCount() > 34 && !(flags.Count() > 1 && flags[1])) {
-             t.WildFallTips();
-             if (t.isActiving) return true;
-         }
-         EntryInteractable();
-         return false;
-     },
-     nullptr},
+    {21, "cardSwiper进入窗口引导文本", [] { return Booster(0); }, nullptr, SwiperTipClosed, SwiperTipClosed},
     {22, "wildFall进入窗口引导文本", [] { return Booster(1); }, nullptr, Entry, Entry},
     {23, "cardSlot进入窗口引导文本", [] { return Booster(2); }, nullptr, Entry, Entry},
     {24, "cardSlot引导文本",
