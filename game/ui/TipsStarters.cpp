@@ -14,6 +14,7 @@
 #include "game/core/data/TaskDate.h"
 #include "game/events/PassPanel.h"
 #include "game/farm/BarnPanel.h"
+#include "game/farm/Basket.h"
 #include "game/farm/CropManager.h"
 #include "game/farm/CropMasterCtrl.h"
 #include "game/farm/FertileFieldPanel.h"
@@ -562,6 +563,8 @@ void TipsPanel::CropMasterOpenGuideTips() {
     if (isTipsNextLevelComplete || Mark(6) > 0 || !StartTip(19, "CropMasterOpenGuideTips")) return;
     CropMasterCtrl* master = CropMasterCtrl::GetInstance();
     if (auto basket = CropMasterCtrl::currentBasket) {
+        // The basket shown is the next one the player will fill.
+        basket->InitBasketInfo(CropManager::HarvestLevel(PlayerInfo::GetInstance()->GetLastestBasketIndex() + 1));
         if (eng::GameObject* fifteen = LevelButton(15))
             basket->GetTransform()->SetPosition(fifteen->GetTransform()->Position());
         basket->GetGameObject()->SetActive(true);
