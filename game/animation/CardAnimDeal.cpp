@@ -16,9 +16,11 @@
 #include "game/play/rules/Frame.h"
 #include "game/play/rules/PropCtrl.h"
 #include "game/core/data/LevelDate.h"
+#include "game/core/data/TaskDate.h"
 #include "game/ui/FlowPanels.h"
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SetPanel.h"
+#include "game/ui/TipsPanel.h"
 #include "game/services/UpdateChecker.h"
 
 namespace game {
@@ -138,12 +140,15 @@ void CardAnimCtrl::FlipFristHandCard() {
 }
 
 void CardAnimCtrl::ShowFirstTimeTips() {
-    if (MyGameManager::GetInstance()->isFertileFieldMode) return;
+    TipsPanel* tips = TipsPanel::GetInstance();
+    if (MyGameManager::GetInstance()->isFertileFieldMode) {
+        if (!TaskDate::GetInstance()->IsFerTileFieldChallengeTips()) tips->ShowFertileFieldChallengeTips();
+        return;
+    }
     LevelManager* levels = LevelManager::getinstance();
     const int level = levels->currentLevel;
     const auto& marks = LevelDate::GetInstance()->levelStarMark;
     auto mark = [&](int i) { return i >= 0 && i < marks.Count() ? marks[i] : -1; };
-    TipsPanel* tips = TipsPanel::GetInstance();
     if (level == 1 && mark(1) < 0) tips->ShowTip("TipsON");
     if (levels->isBall) tips->ShowTip("BallLevelTips");
     // Each feature's first level shows its tip until that level is won.
@@ -153,6 +158,9 @@ void CardAnimCtrl::ShowFirstTimeTips() {
         {193, "IceCardTips1"}, {201, "IceCardTips2"},           {393, "RandomCardTips"}};
     for (const auto& [at, name] : kFeatureTips)
         if (level == at && mark(at - 1) <= 0) tips->ShowTip(name);
+    const auto slot = PlayPanel::GetInstance()->cardslot;
+    const auto flags = TaskDate::GetInstance()->IsHaveDaoJuTips();
+    if (slot && slot->GetGameObject()->ActiveSelf() && (flags.Count() <= 3 || !flags[3])) tips->CardSlotTips2();
 }
 
 // ---- Flips ----

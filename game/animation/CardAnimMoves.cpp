@@ -18,6 +18,7 @@
 #include "game/play/rules/CordLock.h"
 #include "game/play/rules/Rope.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/TipsPanel.h"
 
 namespace game {
 
@@ -104,6 +105,7 @@ void CardAnimCtrl::GetCardAnim(Card* card) {
             SettleOnWaste(*ref);
             CardCtrl* cardCtrl = CardCtrl::GetInstance();
             if (wild) cardCtrl->RemoveRandomAddNWild();
+            if (Model::GetInstance()->handCardList.Empty()) TipsPanel::GetInstance()->CheckAdd5Tips();
             if (ref->cordLock) {
                 Card* partner = ref->cordLock->OtherCard();
                 if (partner && Model::GetInstance()->tableCard.Contains(eng::Ref<Card>(partner)))
@@ -183,6 +185,7 @@ void CardAnimCtrl::FlopCardAnim(Card* card) {
             PlayPanel::GetInstance()->ShowRevokeBtn();
             CardCtrl::GetInstance()->RemoveRandomAddNWild();
             if (ref->type == CardType::SweeperCard) self->CardSweeperUseAnim();
+            if (Model::GetInstance()->handCardList.Empty()) TipsPanel::GetInstance()->CheckAdd5Tips();
         }));
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/data/TaskDate.h"
 #include "game/events/PassPanel.h"
 #include "game/farm/BarnPanel.h"
+#include "game/farm/Basket.h"
 #include "game/farm/CropManager.h"
 #include "game/farm/CropMasterCtrl.h"
 #include "game/farm/FertileFieldPanel.h"
@@ -101,15 +102,25 @@ bool Entry(TipsPanel&) {
     return false;
 }
 
+// The sweeper tip hands on to the wild-fall tip when that is due; otherwise
+// (or when that tip cannot show) the entry dialog takes input again.
+bool SwiperTipClosed(TipsPanel& t) {
+    const auto& flags = TaskDate::GetInstance()->IsHaveDaoJuTips();
+    if (LevelDate::GetInstance()->OpenLevelCount() > 34 && !(flags.Count() > 1 && flags[1])) {
+        t.WildFallTips();
+        if (t.isActiving) return true;
+    }
+    EntryInteractable();
+    return false;
+}
+
 const std::array<tips::TipRow, 47> kTips = {{
     {1, "没牌提示", [] { return Go(PlayPanel::GetInstance()->handCardField); },
      nullptr,
      [](TipsPanel& t) {
          Model* model = Model::GetInstance();
-         if (!model->handCardList.Empty() && model->handCardList[0]) {
-             SetState(GameState::Gaming);
+         if (!model->handCardList.Empty() && model->handCardList[0])
              CardCtrl::GetInstance()->RemoveCard(model->handCardList[0].Get(), false);
-         }
          t.ClearTipsFrame();
          return false;
      },
@@ -168,8 +179,6 @@ const std::array<tips::TipRow, 47> kTips = {{
      }},
     {7, "消除提示", [] { return Card(19); }, nullptr,
      [](TipsPanel&) {
-         // The move code takes no card while a tip holds the state.
-         SetState(GameState::Gaming);
          PlayCard(19);
          return false;
      },
@@ -258,17 +267,7 @@ const std::array<tips::TipRow, 47> kTips = {{
          return bar ? Go(bar->award) : nullptr;
      },
      nullptr, nullptr, nullptr},
-    {21, "cardSwiper进入窗口引导文本", [] { return Booster(0); }, nullptr,
-     [](TipsPanel& t) {
-         const auto& flags = TaskDate::GetInstance()->IsHaveDaoJuTips();
-         if (LevelDate::GetInstance()->OpenLevelCount() > 34 && !(flags.Count() > 1 && flags[1])) {
-             t.WildFallTips();
-             if (t.isActiving) return true;
-         }
-         EntryInteractable();
-         return false;
-     },
-     nullptr},
+    {21, "cardSwiper进入窗口引导文本", [] { return Booster(0); }, nullptr, SwiperTipClosed, SwiperTipClosed},
     {22, "wildFall进入窗口引导文本", [] { return Booster(1); }, nullptr, Entry, Entry},
     {23, "cardSlot进入窗口引导文本", [] { return Booster(2); }, nullptr, Entry, Entry},
     {24, "cardSlot引导文本",
@@ -564,6 +563,8 @@ void TipsPanel::CropMasterOpenGuideTips() {
     if (isTipsNextLevelComplete || Mark(6) > 0 || !StartTip(19, "CropMasterOpenGuideTips")) return;
     CropMasterCtrl* master = CropMasterCtrl::GetInstance();
     if (auto basket = CropMasterCtrl::currentBasket) {
+        // The basket shown is the next one the player will fill.
+        basket->InitBasketInfo(CropManager::HarvestLevel(PlayerInfo::GetInstance()->GetLastestBasketIndex() + 1));
         if (eng::GameObject* fifteen = LevelButton(15))
             basket->GetTransform()->SetPosition(fifteen->GetTransform()->Position());
         basket->GetGameObject()->SetActive(true);

@@ -51,6 +51,9 @@ public:
     Card* GetRemoveFieldLastCard() const;
     Card* GetRemoveFieldLastNotWildCard() const;
     void NotifyAllCardsIsHide();
+    // The tutorial's part of a move's tail: the scripted first levels, the wild hint,
+    // then the first-time tips of ball, double-rank, mirror and rope cards.
+    void TailTips();
     // Re-arms the wild-card hint: it shows 3 s after a move that leaves nothing to play.
     void CheckWildCardTips();
     // The record of a card; the card from a record ("RandomCardType" too); a card from another ("RandomCardType" kept).

@@ -10,6 +10,7 @@
 #include "game/animation/CardAnimCtrl.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/LevelDate.h"
+#include "game/core/data/TaskDate.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/board/MatchRule.h"
@@ -77,7 +78,9 @@ bool CardCtrl::TapGatesPass(Card& card) const {
     MyGameManager* flow = MyGameManager::GetInstance();
     CardAnimCtrl* anim = CardAnimCtrl::GetInstance();
     if (card.isHide && card.type != CardType::WildCard) return false;
-    if (flow->gameState != GameState::Gaming) return false;
+    // The first-level tips (flip, wild button, first play) let their card through while they hold the state.
+    const int tip = TipsPanel::GetInstance()->tipsIndex;
+    if (flow->gameState != GameState::Gaming && tip != 1 && tip != 4 && tip != 7) return false;
     if (card.cardState == CardState::filping || IsHaveCoverCardFliping(card)) return false;
     if (M().tableCard.Empty()) return false;
     if (!anim->IsCanRemoveCard()) return false;
@@ -296,8 +299,8 @@ void CardCtrl::CommonTail(Card& card, bool pair) {
         model.ShowCardUI(card);
     }
     if (card.GetGameObject()->Tag() != "DoubleRandomWildCard") card.GetGameObject()->SetTag("RemoveCard");
+    TailTips();
     panel->ShowRevokeBtn();
-    CheckWildCardTips();
     if (LevelManager::getinstance()->levelModel == LevelModel::Ladder && card.listID >= 0 &&
         card.listID < model.board.Count()) {
         model.board[card.listID]->Remove(keep);
@@ -406,6 +409,27 @@ Card* CardCtrl::GetRemoveFieldLastNotWildCard() const {
         if (c && !IsWildCard(*c)) return c.Get();
     }
     return nullptr;
+}
+
+void CardCtrl::TailTips() {
+    TipsPanel* tips = TipsPanel::GetInstance();
+    const int level = LevelManager::getinstance()->currentLevel;
+    // The scripted tips run on levels 1 to 4 until the level is won (the next level opens).
+    const auto& marks = LevelDate::GetInstance()->levelStarMark;
+    if (level >= 1 && level <= 4 && (level >= marks.Count() || marks[level] < 0)) tips->TipsActive();
+    CheckWildCardTips();
+    TaskDate* task = TaskDate::GetInstance();
+    Model& model = M();
+    if (!task->IsBallCardGameTips()) {
+        model.CheckCanRemoveCard(currentCard.Get(), true);
+        auto basket = InterfaceCtrl::GetInstance()->ballBasket;
+        if (CardAnimCtrl::GetInstance()->CanRemoveCardList.Empty() && basket &&
+            !basket->GetMath(currentCard.Get()).Empty())
+            tips->BallCardTipsActive();
+    }
+    if (!task->IsDoublePointCardGameTips() && model.GetDoublePointCardOnTable()) tips->DoublePointTips();
+    if (!task->IsReflectionCardTips() && model.GetReflectionCardOnTable()) tips->ReflectionCardOldPlayerTips();
+    if (!task->IsRopeCardTips() && model.GetRopeCardOnTable()) tips->RopeCardOldPlayerTips();
 }
 
 void CardCtrl::CheckWildCardTips() {

@@ -275,3 +275,33 @@ TEST(EntryDialog, CloseGivesBackTheBoosterCoinsAndReturnsToTheMap) {
     EXPECT_FALSE(entry->isActiving);
     EXPECT_EQ(w.flow->gameState, GameState::Selecting);
 }
+
+TEST(EntryDialog, TheSweeperTipHandsOnToTheWildFallTipAndTheDialogWaitsForBoth) {
+    for (const int open : {40, 20}) {
+        SCOPED_TRACE(open);
+        EntranceWorld w({{"Level5", SmallLevel(2)}}, open);
+        ResetOffers();
+        TaskDate* task = TaskDate::GetInstance();
+        task->m_IsBallCardInTips = true;
+        task->IsHaveDaoJuTips(eng::List<bool>{false, false, false, false});
+        EntrancePanel* entry = EntrancePanel::GetInstance();
+        TipsPanel* tips = TipsPanel::GetInstance();
+        w.flow->gameState = GameState::Waiting;
+        entry->ENTRANCE_PANEL_ACTIVE(true);
+        w.world.RunFor(1);
+        ASSERT_TRUE(tips->isActiving);
+        EXPECT_EQ(tips->tipsIndex, 21);
+        EXPECT_FALSE(entry->interactable);
+        tips->TipsOFF(false);
+        if (open > 34) {
+            // The wild-fall tip follows at once and the dialog still waits.
+            ASSERT_TRUE(tips->isActiving);
+            EXPECT_EQ(tips->tipsIndex, 22);
+            EXPECT_TRUE(task->IsHaveDaoJuTips()[1]);
+            EXPECT_FALSE(entry->interactable);
+            tips->TipsOFF(true);
+        }
+        EXPECT_FALSE(tips->isActiving);
+        EXPECT_TRUE(entry->interactable);
+    }
+}

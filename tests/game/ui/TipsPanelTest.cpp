@@ -1,6 +1,8 @@
 // The tutorial overlay over a dealt level: level-bound tips show their spot
 // and close with or without their action, the button delay and the
 // whole-screen spot, tips that lack their card, and the rank texts.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
@@ -157,4 +159,109 @@ TEST(TutorialTips, TheDoubleRankTextAndTheIceCardRank) {
     w.tips->IceCardTips1();
     ASSERT_TRUE(w.tips->isActiving);
     EXPECT_EQ(w.Open()->rank, 1);
+}
+
+namespace {
+
+// Starts the level and runs its deal until the first draw has settled.
+void EnterAndSettle(TipsWorld& w, const std::string& json, int level) {
+    ASSERT_TRUE(w.Enter(json, level));
+    ASSERT_TRUE(w.world.RunUntil([&] { return w.flow->gameState != GameState::Licensing && w.Settled(); }, 10));
+}
+
+}  // namespace
+
+TEST(TutorialTips, OneMoveSavesEveryQualifyingCardTipAndTheLaterOneShows) {
+    TipsWorld w;
+    TaskDate* task = TaskDate::GetInstance();
+    task->IsDoublePointCardGameTips(false);
+    task->IsReflectionCardTips(false);
+    // A free King-Ace card and a free mirror card; the deal's first draw is the move.
+    const std::vector<flowtest::C> cards = {{0, -300, 200, CardType::DoublePointCard, 1301, 1},
+                                            {1, 300, 200, CardType::MirrorCard, 5, 2},
+                                            {2, 0, 0, CardType::FixedCard, 7, 3}};
+    EnterAndSettle(w, flowtest::LevelJson(cards, {{9, 2}, {10, 3}}, 2), 5);
+    EXPECT_TRUE(task->IsDoublePointCardGameTips());
+    EXPECT_TRUE(task->IsReflectionCardTips());
+    ASSERT_TRUE(w.tips->isActiving);
+    EXPECT_EQ(w.tips->tipsIndex, 46);
+    EXPECT_EQ(w.flow->gameState, GameState::Tips);
+    w.tips->TipsOFF(false);
+    EXPECT_EQ(w.flow->gameState, GameState::Gaming);
+
+    // The double-rank text names both ranks and their neighbours.
+    task->IsDoublePointCardGameTips(false);
+    w.tips->DoublePointTips();
+    ASSERT_TRUE(w.tips->isActiving);
+    EXPECT_EQ(w.tips->tipsText->text, "This card counts as K and as A: play it on Q or A, or on K or 2.");
+}
+
+TEST(TutorialTips, TheFirstLevelsThroughTaps) {
+    // Card 0 (a 10) fits on the first drawn 9; card 1 (a Jack) fits on card 0.
+    const std::vector<flowtest::C> playable = {{0, -300, 200, CardType::FixedCard, 10, 1},
+                                               {1, 300, 200, CardType::FixedCard, 11, 2}};
+    auto mark = [](int i, int v) { LevelDate::GetInstance()->levelStarMark[i] = v; };
+    {
+        SCOPED_TRACE("level 1: arrows over the playable cards, again after each move");
+        TipsWorld w;
+        mark(1, -1);
+        EnterAndSettle(w, flowtest::LevelJson(playable, {{9, 2}, {5, 3}}, 2), 1);
+        w.world.RunFor(2.2);
+        EXPECT_EQ(w.tips->tips.Count(), 1);
+        w.TapAndSettle(w.Card(0));
+        EXPECT_EQ(w.Open(), w.Card(0));
+        EXPECT_TRUE(w.tips->tips.Empty());
+        w.world.RunFor(2.2);
+        EXPECT_EQ(w.tips->tips.Count(), 1);  // now over the Jack
+        EXPECT_FALSE(w.tips->isActiving);
+    }
+    {
+        SCOPED_TRACE("a replay of a won level 1: no arrows");
+        TipsWorld w;
+        mark(1, 0);
+        EnterAndSettle(w, flowtest::LevelJson(playable, {{9, 2}, {5, 3}}, 2), 1);
+        w.world.RunFor(2.2);
+        EXPECT_TRUE(w.tips->tips.Empty());
+    }
+    {
+        SCOPED_TRACE("level 2: once stuck, the flip tip draws through its spot while it holds the state");
+        TipsWorld w;
+        mark(2, -1);
+        TaskDate::GetInstance()->IsFlopTips(false);
+        // The 4 and the 9 fit no common card: after one is played the other is stuck.
+        const std::vector<flowtest::C> two = {{0, -300, 200, CardType::FixedCard, 4, 1},
+                                              {1, 300, 200, CardType::FixedCard, 9, 2}};
+        EnterAndSettle(w, flowtest::LevelJson(two, {{5, 2}, {12, 3}, {12, 1}}, 3), 2);
+        EXPECT_FALSE(w.tips->isActiving);
+        const int open = w.Open()->rank;
+        Card* fits = std::abs(open - 4) == 1 ? w.Card(0) : w.Card(1);
+        w.TapAndSettle(fits);
+        ASSERT_EQ(w.Open(), fits);
+        ASSERT_TRUE(w.tips->isActiving);
+        EXPECT_EQ(w.tips->tipsIndex, 1);
+        EXPECT_EQ(w.flow->gameState, GameState::Tips);
+        EXPECT_TRUE(TaskDate::GetInstance()->IsFlopTips());
+        EXPECT_FALSE(w.tips->tips.Empty());  // the arrow and frame over the stock
+        Card* stock = w.model->handCardList[0].Get();
+        w.tips->TipsOFF(true);
+        ASSERT_TRUE(w.world.RunUntil([&] { return w.Settled(); }, 5));
+        EXPECT_EQ(w.Open(), stock);
+        EXPECT_EQ(w.flow->gameState, GameState::Gaming);
+    }
+    {
+        SCOPED_TRACE("level 3: the streak tip shows, no arrows ever");
+        TipsWorld w;
+        mark(3, -1);
+        w.tips->is3levelTipsOn = false;
+        EnterAndSettle(w, flowtest::LevelJson(playable, {{9, 2}, {5, 3}}, 2), 3);
+        w.world.RunFor(0.6);
+        ASSERT_TRUE(w.tips->isActiving);
+        EXPECT_EQ(w.tips->tipsIndex, 3);
+        w.tips->TipsOFF(false);
+        w.world.RunFor(2.5);
+        EXPECT_TRUE(w.tips->tips.Empty());
+        w.TapAndSettle(w.Card(0));
+        w.world.RunFor(2.5);
+        EXPECT_TRUE(w.tips->tips.Empty());
+    }
 }
