@@ -18,7 +18,6 @@
 #include "game/play/rules/ObstacleCardCtrl.h"
 #include "game/services/ANAManager.h"
 #include "game/services/AudioManager.h"
-#include "game/services/testScript.h"
 #include "game/shop/ADManager.h"
 #include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"

@@ -25,7 +25,6 @@ class AudioManager;
 class MyGameManager;
 class LockCtrl;
 class Notification;
-class testScript;
 
 class Ctrl : public eng::Behaviour {
 public:
@@ -57,7 +56,9 @@ public:
     eng::Ref<eng::EventSystem> eventSystem;
     eng::Ref<game::Notification> notification;  // the reminders scheduled while away
     eng::Ref<game::AudioManager> audioManager;  // the music and effects sources
-    eng::Ref<game::testScript> testScript;  // the debug panel; unset in builds without the debug tools
+    // The debug panel (a game::testScript); unset in builds without the debug tools, which hold
+    // no code of it, so it is kept by its base type here.
+    eng::Ref<eng::Behaviour> testScript;
 
     // Whether the UI event system is enabled: false blocks every tap at once.
     bool Control() const;

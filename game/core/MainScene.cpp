@@ -154,7 +154,7 @@ void MainScene::Awake() {
     created.push_back("TopCanvas");
 #if QB_DEBUG_TOOLS
     // The debug panel over the UI, closed until its key is pressed.
-    hub->testScript = eng::Ref<testScript>(testScript::Build(*view));
+    hub->testScript = eng::Ref<eng::Behaviour>(testScript::Build(*view));
 #endif
 
     auto cameraGo = eng::GameObject::Create("Main Camera");

@@ -59,7 +59,7 @@ public:
         world.RunFor(1.1);
         game::WelcomePanel::GetInstance()->WELCOME_PANEL_ACTIVE(false);
         world.RunFor(1);
-        panel = game::Ctrl::GetInstance()->testScript.Get();
+        panel = dynamic_cast<game::testScript*>(game::Ctrl::GetInstance()->testScript.Get());
         ASSERT_NE(panel, nullptr);
     }
     void TearDown() override {
