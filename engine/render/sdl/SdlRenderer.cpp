@@ -196,6 +196,19 @@ struct SdlRenderer::Impl {
             }
         SDL_UpdateTexture(mask, nullptr, maskPixels.data(), w * 4);
         SDL_Color c = ToSdl(item.color);
+        const Vector2 br = item.quad[3];
+        const bool upright = std::fabs(tl.x - bl.x) < 0.5f && std::fabs(tr.x - br.x) < 0.5f &&
+                             std::fabs(tl.y - tr.y) < 0.5f && std::fabs(bl.y - br.y) < 0.5f;
+        if (upright && tr.x > tl.x && tl.y > bl.y) {
+            // An upright quad is a plain scaled copy: the software renderer clips it safely however
+            // far past the screen it reaches, where its triangle path reads outside the texture.
+            const SDL_FPoint top = Flip(tl);
+            const SDL_FRect dst{top.x, top.y, tr.x - tl.x, tl.y - bl.y};
+            SDL_SetTextureColorMod(mask, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(mask, c.a);
+            SDL_RenderCopyF(renderer, mask, nullptr, &dst);
+            return;
+        }
         const SDL_FPoint uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         SDL_Vertex v[4];
         for (int k = 0; k < 4; ++k) v[k] = {Flip(item.quad[k]), c, uv[k]};

@@ -31,8 +31,10 @@ struct QueueTips : ::testing::Test {
     void Run(void (TipsPanel::*starter)()) {
         nextRan = 0;
         EventQueue::Clear();
-        EventQueue::AddLast([this, starter] { (tips->*starter)(); });
-        EventQueue::AddLast([this] { ++nextRan; });
+        TipsPanel* panel = tips;
+        int* ran = &nextRan;
+        EventQueue::AddLast([panel, starter] { (panel->*starter)(); });
+        EventQueue::AddLast([ran] { ++*ran; });
         EventQueue::Dequeue();
     }
 };

@@ -45,7 +45,8 @@ TEST(PassTables, TheShippedTablesKeepTheRules) {
         EXPECT_TRUE(CheckPassTable(name, text).empty());
         // No effect code twice on one track (a merge would add "30%" to "30%").
         std::map<int, int> seen;
-        for (const auto& row : nlohmann::json::parse(text)["missionAwards"]) {
+        const auto table = nlohmann::json::parse(text);
+        for (const auto& row : table["missionAwards"]) {
             const int t = row["type"].get<int>();
             if (t >= 9 && t <= 14) {
                 EXPECT_EQ(++seen[t], 1) << t;
