@@ -17,6 +17,7 @@
 #include "game/collections/AlbumIntroductionPanel.h"
 #include "game/collections/AlbumPackCompletePanel.h"
 #include "game/collections/AlbumStarCenterPanel.h"
+#include "game/collections/AlbumTemplateParts.h"
 #include "game/collections/AlbumTemplates.h"
 #include "game/collections/StampPackDetail.h"
 #include "game/core/localization/LocalizationText.h"
@@ -35,33 +36,6 @@ constexpr int kPacks = 9;
 constexpr int kCardsPerPage = 9;
 const Color kDim{0, 0, 0, 0};
 const Color kArrow{0.95f, 0.75f, 0.25f, 1};
-
-eng::SpritePtr AlbumSprite(const std::string& name) {
-    auto* ctrl = AlbumCtrl::Instance();
-    auto atlas = ctrl ? ctrl->AlbumAtlas() : eng::Ref<eng::SpriteAtlas>();
-    return atlas ? atlas->GetSprite(name) : eng::SpritePtr();
-}
-
-Ref<eng::Image> Picture(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size,
-                        const std::string& sprite, Color color = Color::White()) {
-    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
-    if (!sprite.empty()) image->sprite = AlbumSprite(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-Ref<eng::RichText> Rich(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
-                        Color color, const std::string& key = {}) {
-    auto go = Rect(name, parent, at, size);
-    auto text = go->AddComponent<eng::RichText>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = eng::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    if (!key.empty()) Localized(text, key);
-    return text;
-}
 
 Ref<eng::Button> Tappable(const Ref<eng::Image>& image) {
     image->raycastTarget = true;
@@ -137,7 +111,7 @@ Ref<GameObject> BuildCatalog(eng::BuildContext& ctx) {
     Picture("star", stars, {-80, 0}, {64, 64}, "星星");
     panel->m_StarCollected = PlainText("count", stars, {40, 0}, {160, 60}, 44, Color::White(), "0");
     panel->m_RedPoint = Box("redPoint", catalog, {760, -60}, {36, 36}, kRed)->GetGameObject();
-    panel->m_TitleText = Rich("rewardTitle", catalog, {0, 440}, {900, 70}, 52, Color::White());
+    panel->m_TitleText = Caption("rewardTitle", catalog, {0, 440}, {900, 70}, 52, Color::White());
     panel->m_CatalogCoinLabel = PlainText("rewardLabel", catalog, {0, 385}, {700, 50}, 38, {1, 0.9f, 0.3f, 1});
     panel->m_StarCenterBtn = Tappable(Box("starCenter", catalog, {640, -60}, {220, 90}, kArrow));
     Localized(PlainText("caption", panel->m_StarCenterBtn->GetGameObject(), {}, {220, 90}, 30, Color::White()), "STAR CENTER");
@@ -161,7 +135,7 @@ Ref<GameObject> BuildDetail(eng::BuildContext& ctx) {
     root->AddComponent<eng::CanvasGroup>();
     auto detail = root->AddComponent<StampPackDetail>();
     detail->m_StampThumbnail = Thumbnail("header", root, {-720, 300}, 0.8f);
-    detail->m_Title = Rich("rewardTitle", root, {-720, 60}, {320, 60}, 36, Color::White());
+    detail->m_Title = Caption("rewardTitle", root, {-720, 60}, {320, 60}, 36, Color::White());
     detail->m_DetailCoinLabel = PlainText("rewardLabel", root, {-720, 10}, {320, 50}, 32, {1, 0.9f, 0.3f, 1});
     Ref<GameObject> view;
     const Vector2 pageSize{1300, 1000};
@@ -202,7 +176,7 @@ Ref<GameObject> BuildStarCenter(eng::BuildContext& ctx) {
     auto card = Card(root, {1700, 900});
     Localized(PlainText("title", card, {0, 380}, {900, 80}, 56, kInk), "STAR CENTER");
     Picture("star", card, {560, 380}, {64, 64}, "星星");
-    panel->m_StarsCollectedText = Rich("stars", card, {680, 380}, {160, 60}, 44, kInk);
+    panel->m_StarsCollectedText = Caption("stars", card, {680, 380}, {160, 60}, 44, kInk);
     for (int i = 0; i < 5; ++i) {
         auto shelf = Box("item" + std::to_string(i + 1), card, {-640.f + 320.f * static_cast<float>(i), -20}, {290, 560},
                          {0.93f, 0.86f, 0.7f, 1})->GetGameObject();
@@ -211,7 +185,7 @@ Ref<GameObject> BuildStarCenter(eng::BuildContext& ctx) {
         item->m_Add5Transform = Box("add5", shelf, {60, 120}, {100, 130}, {0.25f, 0.6f, 0.9f, 1})->GetTransform();
         PlainText("plus5", item->m_Add5Transform->GetGameObject(), {}, {100, 130}, 40, Color::White(), "+5");
         Picture("star", shelf, {-50, -100}, {56, 56}, "星星");
-        item->m_StarsCostText = Rich("cost", shelf, {40, -100}, {140, 56}, 40, kInk);
+        item->m_StarsCostText = Caption("cost", shelf, {40, -100}, {140, 56}, 40, kInk);
         item->m_ExchangeButton = Tappable(Box("exchange", shelf, {0, -210}, {220, 80}, kGreen));
         Localized(PlainText("caption", item->m_ExchangeButton->GetGameObject(), {}, {220, 80}, 30, Color::White()),
                   "EXCHANGE");
@@ -238,13 +212,13 @@ Ref<GameObject> BuildPackComplete(eng::BuildContext& ctx) {
     panel->m_Background->color = {0, 0, 0, 0};
     auto view = Rect("view", root, {}, {1920, 1080});
     panel->m_ViewRootCanvasGroup = view->AddComponent<eng::CanvasGroup>();
-    panel->m_ContentText = Rich("content", view, {0, 400}, {1400, 80}, 56, Color::White());
+    panel->m_ContentText = Caption("content", view, {0, 400}, {1400, 80}, 56, Color::White());
     auto rows = Rect("rows", view, {0, 60}, {1800, 400});
     panel->m_StampThumbnailRoot = rows->GetTransform();
     panel->m_StampThumbnailTemplate = Thumbnail("rowTemplate", rows, {}, 1);
     auto coins = Rect("coins", view, {0, -250}, {400, 80});
     panel->m_CoinTransform = Box("coin", coins, {-100, 0}, {70, 70}, {1, 0.8f, 0.2f, 1})->GetTransform();
-    panel->m_CoinAmountText = Rich("amount", coins, {60, 0}, {240, 70}, 50, Color::White());
+    panel->m_CoinAmountText = Caption("amount", coins, {60, 0}, {240, 70}, 50, Color::White());
     panel->m_CollectButton = Tappable(Box("collect", view, {0, -400}, {320, 100}, kGreen));
     Localized(PlainText("caption", panel->m_CollectButton->GetGameObject(), {}, {320, 100}, 40, Color::White()),
               "COLLECT");

@@ -1,4 +1,5 @@
 #include "game/collections/AlbumTemplates.h"
+#include "game/collections/AlbumTemplateParts.h"
 
 #include <string>
 
@@ -20,6 +21,38 @@
 
 namespace game::AlbumTemplates {
 
+using eng::Color;
+using eng::Ref;
+using eng::Vector2;
+using templateparts::Rect;
+
+eng::SpritePtr AlbumSprite(const std::string& name) {
+    auto* ctrl = AlbumCtrl::Instance();
+    auto atlas = ctrl ? ctrl->AlbumAtlas() : eng::Ref<eng::SpriteAtlas>();
+    return atlas ? atlas->GetSprite(name) : eng::SpritePtr();
+}
+
+Ref<eng::Image> Picture(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size,
+                        const std::string& sprite, Color color) {
+    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
+    if (!sprite.empty()) image->sprite = AlbumSprite(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Ref<eng::RichText> Caption(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
+                           Color color, const std::string& key) {
+    auto go = Rect(name, parent, at, size);
+    auto text = go->AddComponent<eng::RichText>();
+    text->fontSize = fontSize;
+    text->color = color;
+    text->alignment = eng::TextAnchor::MiddleCenter;
+    text->raycastTarget = false;
+    if (!key.empty()) templateparts::Localized(text, key);
+    return text;
+}
+
 namespace {
 using templateparts::kPopupOrder;
 using templateparts::RectOf;
@@ -31,37 +64,6 @@ using eng::GameObject;
 using eng::Ref;
 using eng::RectTransform;
 using eng::Vector2;
-
-eng::SpritePtr AlbumSprite(const std::string& name) {
-    auto* ctrl = AlbumCtrl::Instance();
-    auto atlas = ctrl ? ctrl->AlbumAtlas() : eng::Ref<eng::SpriteAtlas>();
-    return atlas ? atlas->GetSprite(name) : eng::SpritePtr();
-}
-
-Ref<eng::Image> Picture(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size,
-                        const std::string& sprite, Color color = Color::White()) {
-    auto image = Rect(name, parent, at, size)->AddComponent<eng::Image>();
-    if (!sprite.empty()) image->sprite = AlbumSprite(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-Ref<eng::RichText> Caption(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, float fontSize,
-                           Color color, const std::string& key = {}) {
-    auto go = Rect(name, parent, at, size);
-    auto text = go->AddComponent<eng::RichText>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = eng::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
-    if (!key.empty()) {
-        auto localized = go->AddComponent<LocalizationText>();
-        localized->text = text;
-        localized->key = key;
-    }
-    return text;
-}
 
 // A label on its own canvas group, so that it can fade by itself.
 Ref<eng::Text> GroupLabel(const std::string& name, eng::ParentArg parent, Vector2 at, Ref<eng::CanvasGroup>& group) {

@@ -30,19 +30,6 @@ using eng::Vector2;
 const Color kGold{1.0f, 0.82f, 0.20f, 1};
 const Color kOrange{0.95f, 0.60f, 0.10f, 1};
 
-Ref<eng::Button> ButtonOf(const Ref<eng::Image>& image) {
-    auto button = image->GetGameObject()->AddComponent<eng::Button>();
-    button->targetGraphic = image;
-    return button;
-}
-
-Ref<eng::Button> CloseButton(eng::ParentArg parent, Vector2 at, const std::string& handler) {
-    auto image = Box("closeBtn", parent, at, {80, 80}, kRed);
-    Plain("x", image->GetGameObject(), {}, {80, 80}, "X", 44, Color::White());
-    Bind(image->GetGameObject(), handler);
-    return ButtonOf(image);
-}
-
 // A store control for the product at `position`: the price, and the store
 // button on a child, so that the press runs the network check first.
 struct StoreControl {

@@ -48,6 +48,8 @@ using templateparts::Rect;
 using templateparts::Stretch;
 using templateparts::Box;
 using templateparts::Bind;
+using templateparts::ButtonOf;
+using templateparts::CloseButton;
 
 using eng::Color;
 using eng::GameObject;
@@ -57,18 +59,6 @@ using eng::Vector2;
 
 const Color kGold{1.0f, 0.82f, 0.20f, 1};
 
-
-Ref<eng::Button> ButtonOf(const Ref<eng::Image>& image) {
-    auto button = image->GetGameObject()->AddComponent<eng::Button>();
-    button->targetGraphic = image;
-    return button;
-}
-
-Ref<eng::Button> CloseButton(eng::ParentArg parent, Vector2 at) {
-    auto image = Box("close", parent, at, {80, 80}, kRed);
-    Plain("x", image->GetGameObject(), {}, {80, 80}, "X", 44, Color::White());
-    return ButtonOf(image);
-}
 
 // A buy control: a green button with the product's store price; the store
 // button sits on a child, so that the press runs the network check first.
@@ -133,7 +123,7 @@ Ref<GameObject> BuildPurchase(eng::BuildContext& ctx) {
     Box("frame", all, {}, {1716, 1016}, kFrame);
     Box("bg", all, {}, {1700, 1000}, kPaper);
     Label("title", all, {0, 440}, {800, 90}, "SHOP", 64, kInk);
-    panel->closeBtn = CloseButton(all, {800, 450});
+    panel->closeBtn = CloseButton(all, {800, 450}, "", "close");
     Bind(panel->closeBtn->GetGameObject(), "CloseBtnClick");
 
     // The bundles: two cards show through the mask in the main view.
@@ -260,7 +250,7 @@ Ref<GameObject> BuildFirstPur(eng::BuildContext& ctx) {
         Plain("n" + std::to_string(k), content, {x, -150}, {180, 50}, "x" + std::to_string(counts[k]), 40, kInk);
     }
     panel->buyBtn = BuyButton(content, {0, -290}, {360, 120}, 13);
-    panel->closeBtn = CloseButton(content, {520, 370});
+    panel->closeBtn = CloseButton(content, {520, 370}, "", "close");
     Bind(panel->closeBtn->GetGameObject(), "CloseBtnClick");
     Ref<FirstPurPanel> self = panel;
     WireStore(panel->buyBtn, [self] { if (self) self->ShowNoNetToPurchase(); }, nullptr);
@@ -308,7 +298,7 @@ Ref<GameObject> BuildSale(eng::BuildContext& ctx) {
     sparkle->SetActive(false);
     panel->ps = sparkle;
     panel->buyBtn = BuyButton(content, {0, -330}, {360, 120}, 15);
-    panel->closeBtn = CloseButton(content, {570, 400});
+    panel->closeBtn = CloseButton(content, {570, 400}, "", "close");
     Bind(panel->closeBtn->GetGameObject(), "CloseBtnClick");
     Ref<FiftyEightySalePanel> self = panel;
     WireStore(panel->buyBtn, [self] { if (self) self->NoNet(); }, nullptr);

@@ -19,19 +19,6 @@ using eng::GameObject;
 using eng::Ref;
 using eng::Vector2;
 
-Ref<eng::Button> ButtonOf(const Ref<eng::Image>& image) {
-    auto button = image->GetGameObject()->AddComponent<eng::Button>();
-    button->targetGraphic = image;
-    return button;
-}
-
-Ref<eng::Button> CloseButton(eng::ParentArg parent, Vector2 at, const std::string& handler) {
-    auto image = Box("closeBtn", parent, at, {80, 80}, kRed);
-    Plain("x", image->GetGameObject(), {}, {80, 80}, "X", 44, Color::White());
-    Bind(image->GetGameObject(), handler);
-    return ButtonOf(image);
-}
-
 // A green video button with its caption key.
 Ref<eng::Button> VideoButton(const std::string& name, eng::ParentArg parent, Vector2 at, const std::string& key,
                              const std::string& handler) {

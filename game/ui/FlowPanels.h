@@ -1,8 +1,6 @@
 #pragma once
-// Panels the game flow opens or asks, with the members the flow uses so far:
-// the dim layer, the tutorial tips,
-// the gift after repeated losses; the pack offers have their own headers.
-// Their screens come with the UI; these hold the state the flow reads.
+// The panels the game flow opens or asks, in one include: the tutorial tips,
+// the gift after repeated losses and the pack offers.
 #include <array>
 #include <string>
 
@@ -22,7 +20,3 @@
 #include "game/shop/Add5SalePanel.h"
 #include "game/shop/EndPropBuyPanel.h"
 #include "game/shop/PropSalePanel.h"
-
-namespace game {
-
-}  // namespace game

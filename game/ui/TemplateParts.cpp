@@ -79,11 +79,23 @@ Ref<LocalizationText> Localized(const Ref<eng::Text>& text, const std::string& k
     return localized;
 }
 
+Ref<eng::Button> ButtonOf(const Ref<eng::Image>& image) {
+    auto button = image->GetGameObject()->AddComponent<eng::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+Ref<eng::Button> CloseButton(eng::ParentArg parent, Vector2 at, const std::string& handler, const std::string& name) {
+    auto image = Box(name, parent, at, {80, 80}, kRed);
+    Plain("x", image->GetGameObject(), {}, {80, 80}, "X", 44, Color::White());
+    if (!handler.empty()) Bind(image->GetGameObject(), handler);
+    return ButtonOf(image);
+}
+
 Ref<eng::Button> KeyButton(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size, Color color,
                            const std::string& key, const std::string& handler) {
     auto image = Box(name, parent, at, size, color);
-    auto button = image->GetGameObject()->AddComponent<eng::Button>();
-    button->targetGraphic = image;
+    auto button = ButtonOf(image);
     Localized(PlainText("Text", image->GetGameObject(), {}, size, 40, Color::White()), key);
     if (!handler.empty()) Bind(image->GetGameObject(), handler);
     return button;

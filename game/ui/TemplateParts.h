@@ -53,6 +53,11 @@ eng::Ref<eng::Text> Label(const std::string& name, eng::ParentArg parent, eng::V
                           const std::string& key, float fontSize, eng::Color color);
 // Puts the text under the localization of `key`.
 eng::Ref<LocalizationText> Localized(const eng::Ref<eng::Text>& text, const std::string& key);
+// A button on the image, drawn by it.
+eng::Ref<eng::Button> ButtonOf(const eng::Ref<eng::Image>& image);
+// The red "X" close button of a card, named `name`; a named handler, if given, is bound to its click.
+eng::Ref<eng::Button> CloseButton(eng::ParentArg parent, eng::Vector2 at, const std::string& handler = "",
+                                  const std::string& name = "closeBtn");
 // A coloured button with a localized caption; a named handler is bound to its click.
 eng::Ref<eng::Button> KeyButton(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
                                 eng::Color color, const std::string& key, const std::string& handler);
