@@ -3,6 +3,7 @@
 #include "engine/android/Bridge.h"
 #include "engine/android/BuiltinClasses.h"
 #include "engine/android/JavaClass.h"
+#include "engine/android/ViewClasses.h"
 #include "engine/app/Application.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Settings.h"
@@ -13,7 +14,8 @@ constexpr const char* kActivity = "eng.android.PlayerActivity";
 
 class ActivityInstance : public JavaInstance {
 public:
-    explicit ActivityInstance(Bridge& bridge) : JavaInstance(kActivity), launch(std::make_shared<IntentInstance>()) {
+    explicit ActivityInstance(Bridge& bridge)
+        : JavaInstance(kActivity), launch(std::make_shared<IntentInstance>()), contentView(MakeContentView()) {
         launch->action = "android.intent.action.MAIN";
         auto self = this;
         Bridge* b = &bridge;
@@ -28,6 +30,10 @@ public:
         Def("getIntent", {0}, [self](const JavaArgs&) -> JavaValue {
             self->Refresh();
             return JavaObject(self->launch);
+        });
+        // Only the content view is known by id; any other id finds nothing.
+        Def("findViewById", {1}, [self](const JavaArgs& a) -> JavaValue {
+            return a[0].As<int32_t>() == kContentViewId ? self->contentView : JavaObject();
         });
         methods["runOnUiThread"] = [b](const JavaArgs& a) -> JavaValue {
             ExpectArity(kActivity, "runOnUiThread", a, {1});
@@ -61,6 +67,7 @@ public:
 
 private:
     std::shared_ptr<IntentInstance> launch;
+    JavaObject contentView;
     std::string seenUri;
 };
 }  // namespace
@@ -82,6 +89,7 @@ void RegisterBuiltinClasses(Bridge& bridge) {
     RegisterIntentClasses(bridge);
     RegisterSystemClasses(bridge);
     RegisterToolkitClasses(bridge);
+    RegisterViewClasses(bridge);
 }
 
 }  // namespace eng::android

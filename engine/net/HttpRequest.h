@@ -11,6 +11,8 @@
 
 namespace eng {
 
+class Texture2D;
+
 enum class HttpResult { InProgress, Success, ConnectionError, ProtocolError };
 
 // One part of a multipart form: field name, file name, content type, bytes.
@@ -43,6 +45,10 @@ public:
     const std::string& Text() const { return body; }
     std::span<const std::uint8_t> Data() const;
     float DownloadProgress() const;
+    // The body decoded as an image once the transfer succeeded; null before,
+    // on failure, or when the body is no image. Defined beside the textures
+    // (engine/render), so only code that links the renderers calls it.
+    std::shared_ptr<Texture2D> Texture() const;
 
     const std::string& RequestUrl() const { return url; }
     const std::string& Method() const { return method; }
