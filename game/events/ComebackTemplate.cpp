@@ -4,7 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "game/events/ComebackPanel.h"
-#include "game/play/board/Model.h"
+#include "game/events/GiftSprites.h"
 #include "game/ui/TemplateParts.h"
 
 namespace game::ComebackTemplate {
@@ -68,9 +68,7 @@ Ref<eng::GameObject> Build(eng::BuildContext& ctx) {
     for (int i = 0; i < 3; ++i)
         panel->item1s.push_back(Tile("item1" + std::to_string(i), items1, {-260.f + 260.f * i, 0}));
     panel->propSps.resize(8);
-    if (Model* model = Model::GetInstance(); model && model->atlasmainPanelUI)
-        panel->propSps[static_cast<size_t>(ComebackPanel::RewadType::Coins)] =
-            model->atlasmainPanelUI->GetSprite("通用-金币110");
+    panel->propSps[static_cast<size_t>(ComebackPanel::RewadType::Coins)] = GiftSprites::ComebackCoinsSprite();
     KeyButton("collectBtn", card, {0, -230}, {360, 110}, kGreen, "COLLECT", "OnClick");
     Bind(root, "OutAnimations", "onHideFinished");
     return root;

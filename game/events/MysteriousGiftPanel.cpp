@@ -60,7 +60,9 @@ void MysteriousGiftPanel::ChooseGift(int index) {
         eng::Image* gift = gifts[static_cast<size_t>(i)].Get();
         if (!gift) continue;
         if (i != index) {
-            eng::Tweens::Fade(gift, 0, 0.5f);
+            // The box fades with its lid and whatever else it carries.
+            for (const auto& g : gift->GetGameObject()->GetComponentsInChildren<eng::Graphic>())
+                eng::Tweens::Fade(g.Get(), 0, 0.5f);
             continue;
         }
         eng::Ref<MysteriousGiftPanel> self(this);

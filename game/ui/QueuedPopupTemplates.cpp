@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/localization/LocalizationText.h"
-#include "game/events/CharityPanel.h"
+#include "game/events/CharityTemplate.h"
 #include "game/events/ComebackPanel.h"
 #include "game/events/ComebackTemplate.h"
 #include "game/events/LevelGiftPanel.h"
 #include "game/events/LevelGiftTemplate.h"
-#include "game/events/MysteriousGiftPanel.h"
+#include "game/events/MysteriousGiftTemplate.h"
 #include "game/events/PassTipsPanel.h"
 #include "game/services/FaceBookPanel.h"
 #include "game/shop/GiftPanel.h"
@@ -67,10 +67,10 @@ eng::Templates::Builder Popup(const std::string& name, const std::string& titleK
 void RegisterMissing() {
     const std::pair<const char*, eng::Templates::Builder> builders[] = {
         {"ComebackPanel", ComebackTemplate::Build},
-        {"CharityPanel", Popup<CharityPanel>("CharityPanel", "CHARITY GIFT")},
+        {"CharityPanel", CharityTemplate::Build},
         {"LevelGiftPanel", LevelGiftTemplate::Build},
         {"MoreDlgPanel", Popup<MoreDlgPanel>("MoreDlgPanel", "COLLECT AGAIN")},
-        {"MysteriousGiftPanel", Popup<MysteriousGiftPanel>("MysteriousGiftPanel", "MYSTERIOUS GIFT")},
+        {"MysteriousGiftPanel", MysteriousGiftTemplate::Build},
         {"GiftPanel", Popup<GiftPanel>("GiftPanel", "FREE GIFT")},
         {"PassTipsPanel", Popup<PassTipsPanel>("PassTipsPanel", "NEW SEASON")},
         {"FaceBookPanel", Popup<FaceBookPanel>("FaceBookPanel", "SAVE YOUR PROGRESS")},

@@ -460,7 +460,7 @@ struct Builder {
         if (fs::exists(src / "sprites/atlasButton.json")) {
             std::vector<Sprite> buttons;
             ReadInventory(src / "sprites/atlasButton.json", crops, world, buttons, result.errors);
-            for (const char* needed : {"绿色按钮-通用", "灰色按钮", "蓝色按钮-通用", "绿色按钮", "灰色按钮-旧"})
+            for (const char* needed : {"绿色按钮-通用", "灰色按钮", "蓝色按钮-通用", "绿色按钮", "灰色按钮-旧", "free"})
                 if (std::none_of(buttons.begin(), buttons.end(), [&](const Sprite& b) { return b.name == needed; }))
                     Error(std::string("sprites/atlasButton.json lacks the button ") + needed);
         }
@@ -482,7 +482,9 @@ struct Builder {
                                                    "商店-道具-加5new",
                                                    // the piggy bank's panels and the end-of-level pack offer
                                                    "存钱罐-小猪", "存钱罐-锤子", "存钱罐-彩带", "存钱罐-进度条",
-                                                   "endprop_bg1", "endprop_bg2", "endprop_bg3"};
+                                                   "endprop_bg1", "endprop_bg2", "endprop_bg3",
+                                                   // the mysterious gift's undo icon
+                                                   "游戏中-后退"};
                 // The sign-in cards' tags and backgrounds.
                 for (int i = 0; i <= 7; ++i)
                     for (const char* part : {"签到-内容底上", "签到-内容底下"}) needed.push_back(part + std::to_string(i));
@@ -530,8 +532,20 @@ struct Builder {
                 else if (s->w != 110 || s->h != 110) Error(std::string("sprites/atlasmainPanelUI.json: ") + needed + " is not 110 x 110");
             }
             for (const char* needed : {"地图页-星星", "地图页-存钱罐", "地图页-花", "地图页-头像", "GOLD", "FREE", "hub_harvest",
-                                       "hub_harvestUpgrade", "hub_pass", "hub_lock", "hub_offer1", "hub_offer2"})
+                                       "hub_harvestUpgrade", "hub_pass", "hub_lock", "hub_offer1", "hub_offer2",
+                                       "comeback_coins"})
                 if (!find(needed)) Error(std::string("sprites/atlasmainPanelUI.json lacks ") + needed);
+        }
+        // The second UI atlas must list the mysterious gift's three boxes and lids.
+        {
+            std::vector<Sprite> gifts;
+            if (ReadInventory(src / "sprites/atlasUI2.json", crops, world, gifts, result.errors))
+                for (int n = 1; n <= 3; ++n)
+                    for (const char* part : {"礼物盒", "礼物盖"}) {
+                        const std::string name = part + std::to_string(n);
+                        if (std::none_of(gifts.begin(), gifts.end(), [&](const Sprite& b) { return b.name == name; }))
+                            Error("sprites/atlasUI2.json lacks the sprite " + name);
+                    }
         }
         // The pass atlas must list every reward picture, bonus icon, frame and mission badge the pass names.
         {

@@ -93,6 +93,8 @@ TEST_F(Comeback, TheCoinsAreTwoToTwoAndAHalfTicketsCreditedWhenThePopupFills) {
         ASSERT_FALSE(panel->item1s.empty());
         EXPECT_TRUE(panel->item1s[0]->GetGameObject()->ActiveSelf());
         EXPECT_EQ(panel->item1s[0]->propText->text, " " + std::to_string(coins));
+        ASSERT_TRUE(panel->item1s[0]->propIm->sprite);
+        EXPECT_EQ(panel->item1s[0]->propIm->sprite->Name(), "comeback_coins");
         EXPECT_FALSE(panel->items0->ActiveSelf());
         // Saved before any tap: a drop now keeps the counted reward.
         EXPECT_EQ(DataFile::Load<int>("money"), 100 + coins);

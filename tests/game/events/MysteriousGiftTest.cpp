@@ -4,6 +4,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/sdk/Analytics.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/Ctrl.h"
 #include "game/core/data/DataFile.h"
 #include "game/core/data/LevelDate.h"
@@ -162,6 +163,47 @@ TEST_F(MysteriousGift, ClosingBeforeTheVideoStoresNothingAndTheNextShowingIsFres
     next->ShowPanelAtStart();
     EXPECT_TRUE(next->isActiving);
     EXPECT_FALSE(next->isCollecting);
+}
+
+TEST_F(MysteriousGift, TappingABoxCentresItOpensItsOwnPictureAndFixesTheGift) {
+    auto gift = Gift();
+    gift->ShowPanelAtStart();
+    w.world.RunFor(0.6);
+    player->Money(100000);
+    eng::Random::ScriptInts({1, 0, 1, 0});  // free plays 2, 2500 coins
+    w.world.Tap("View/MysteriousGiftPanel/bg/gifts/gift2");
+    EXPECT_FALSE(gift->content->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(gift->giftImages[0]->sprite->Name(), "礼物盒3");
+    EXPECT_EQ(gift->giftImages[1]->sprite->Name(), "礼物盖3");
+    w.world.RunFor(1.05);
+    EXPECT_EQ(gift->gifts[0]->color.a, 0);
+    EXPECT_EQ(gift->gifts[1]->color.a, 0);
+    EXPECT_EQ(gift->gifts[2]->GetTransform()->LocalPosition().x, 0) << "moved to the centre";
+    EXPECT_FALSE(gift->gifts[2]->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(gift->preGift->ActiveSelf());
+    // Fixed at the opening, before any button shows.
+    EXPECT_EQ(gift->propGiftType, 1);
+    EXPECT_EQ(gift->propCount, 2);
+    EXPECT_EQ(gift->moneyCount, 2500);
+    EXPECT_EQ(gift->moneyText->text, "2,500");
+    EXPECT_EQ(gift->propText->text, "× 2");
+    EXPECT_EQ(gift->propImage->sprite->Name(), "free");
+    EXPECT_FALSE(gift->collectBtnBGroup->ActiveSelf());
+    w.world.RunFor(2.1);
+    EXPECT_TRUE(gift->collectBtnBGroup->ActiveInHierarchy());
+    for (const auto& line : w.world.Logs()) EXPECT_EQ(line.text.find("not found in atlas"), std::string::npos);
+}
+
+TEST_F(MysteriousGift, AnIndexOutsideTheBoxesOnlyHidesThePrompt) {
+    auto gift = Gift();
+    gift->ShowPanelAtStart();
+    gift->ChooseGift(3);
+    w.world.RunFor(1.2);
+    EXPECT_FALSE(gift->content->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(eng::Tweens::IsTweening("MysteriousGiftPulse"));
+    EXPECT_FALSE(gift->preGift->ActiveSelf());
+    for (const auto& box : gift->gifts) EXPECT_TRUE(box->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(gift->moneyCount, 0);
 }
 
 }  // namespace

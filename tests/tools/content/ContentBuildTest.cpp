@@ -220,6 +220,31 @@ TEST(ContentBuild, TheUiAtlasMustListThePiggyBankAndPackOfferPictures) {
         EXPECT_TRUE(Mentions(r, std::string("sprites/atlasUI.json lacks the sprite ") + name)) << name << Errors(r);
 }
 
+TEST(ContentBuild, TheGiftPopupsPicturesMustBeListed) {
+    struct Case {
+        const char *file, *name, *message;
+    };
+    const Case cases[] = {
+        {"sprites/atlasUI2.json", "礼物盒2", "sprites/atlasUI2.json lacks the sprite 礼物盒2"},
+        {"sprites/atlasUI2.json", "礼物盖3", "sprites/atlasUI2.json lacks the sprite 礼物盖3"},
+        {"sprites/atlasUI.json", "游戏中-后退", "sprites/atlasUI.json lacks the sprite 游戏中-后退"},
+        {"sprites/atlasButton.json", "free", "sprites/atlasButton.json lacks the button free"},
+        {"sprites/atlasmainPanelUI.json", "comeback_coins", "sprites/atlasmainPanelUI.json lacks comeback_coins"},
+    };
+    Copy c("gift-sprites");
+    int n = 0;
+    for (const Case& k : cases) {
+        std::string inventory = Read(c.src / k.file);
+        const std::string entry = std::string("\"name\": \"") + k.name + "\"";
+        ASSERT_NE(inventory.find(entry), std::string::npos) << k.name;
+        inventory.replace(inventory.find(entry), entry.size(), "\"name\": \"unused" + std::to_string(++n) + "\"");
+        Write(c.src / k.file, inventory);
+    }
+    BuildResult r = c.Build();
+    EXPECT_FALSE(r.ok);
+    for (const Case& k : cases) EXPECT_TRUE(Mentions(r, k.message)) << k.name << Errors(r);
+}
+
 TEST(ContentBuild, AMissingLevelFileFailsTheBuild) {
     Copy c("missing");
     fs::remove(c.OwnMap(1) / "Level100.json");
