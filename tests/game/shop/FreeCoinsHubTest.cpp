@@ -152,6 +152,16 @@ TEST(FreeCoinsHub, TheFifthVideoPaysAWildCardAndTheBarRunsBackToZero) {
     EXPECT_EQ(Copies("preWildCard"), 0);
 }
 
+TEST(FreeCoinsHub, ClosingTheHubEndsTheAwardGuardWithItsHideAnimation) {
+    ShopWorld s;
+    LeftToday();
+    Multi_FuncPanel* hub = OpenHub(s);
+    hub->WatchAward();
+    hub->MULTI_FUNC_PANEL_ACTIVE(false);
+    s.w.world.RunFor(0.6);  // before the bar's 1 s run ends
+    EXPECT_FALSE(hub->isAwarding);
+}
+
 TEST(FreeCoinsHub, TheFourthRunOutOfAPlayerPast120LevelsLiftsTheLimitAndHidesTheChances) {
     ShopWorld s;
     ShopWorld::OpenLevels(121);
