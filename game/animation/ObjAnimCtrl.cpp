@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/CardType.h"
 #include "game/play/flow/LevelManager.h"
@@ -131,6 +132,12 @@ void ObjAnimCtrl::SliderTween(BarSlider* slider, float value) {
     eng::Tweens::To(
         s, [s] { return s->Value(); }, [s](float v) { s->SetValue(v); }, value, 0.7f)
         .SetEase(eng::Ease::OutCubic);
+}
+
+void ObjAnimCtrl::SliderTween(eng::Slider* slider, float value) {
+    if (!slider) return;
+    eng::Tweens::KillTarget(slider);
+    eng::Tweens::Value(slider, value, 0.7f).SetEase(eng::Ease::OutCubic);
 }
 
 void ObjAnimCtrl::ClickTaskLengthAnim() {

@@ -20,6 +20,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -156,6 +157,7 @@ public:
     void ClickMoneyAnim(Card* card, eng::SpriteRenderer* genMoney);
     // The slider's value to value in 0.7 s, OutCubic.
     void SliderTween(BarSlider* slider, float value);
+    void SliderTween(eng::Slider* slider, float value);
     // The streak task bar's length for the current award type, over 0.3 s.
     void ClickTaskLengthAnim();
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/text/Format.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/animation/ObjAnimCtrl.h"
+#include "game/core/Timer.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/core/data/LevelDate.h"
@@ -12,6 +17,7 @@
 #include "game/core/data/TaskDate.h"
 #include "engine/math/Random.h"
 #include "engine/time/Clock.h"
+#include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/StreakBonus.h"
 #include "game/services/AnalyticsManager.h"
@@ -22,6 +28,7 @@
 #include "game/ui/EventQueue.h"
 #include "game/ui/MaskPanel.h"
 #include "game/ui/MyUIManager.h"
+#include "game/ui/PlayPanel.h"
 
 namespace game {
 
@@ -60,6 +67,14 @@ void Multi_FuncPanel::Awake() {
     if (closeBtn) closeBtn->onClick.Add([self] {
             if (self) self->CloseBtnClick();
         });
+    if (auto watch = watchBtn ? watchBtn->GetComponent<eng::Button>() : eng::Ref<eng::Button>())
+        watch->onClick.Add([self] {
+            if (self) self->WatchBtnClick();
+        });
+    if (auto share = shareBtn ? shareBtn->GetComponent<eng::Button>() : eng::Ref<eng::Button>())
+        share->onClick.Add([self] {
+            if (self) self->SharePanelBtnClick();
+        });
     // The three tabs act as one group: turning one on turns the others off.
     const std::array<eng::Ref<eng::Toggle>, 3> toggles{toggle_Reward, toggle_Share, toggle_Daily};
     for (size_t i = 0; i < toggles.size(); ++i) {
@@ -87,11 +102,83 @@ void Multi_FuncPanel::Awake() {
 }
 
 void Multi_FuncPanel::Start() {
+    color_togglesFade = {eng::Color{1, 1, 1, 1}, eng::Color{0.5f, 0.5f, 0.5f, 1}};
     // The hub may first show on a tab other than the reward video's.
     const std::array<eng::Ref<eng::Toggle>, 3> toggles{toggle_Reward, toggle_Share, toggle_Daily};
     for (int i = 1; i < 3; ++i) ShowToggle(toggles[static_cast<size_t>(i)] && toggles[static_cast<size_t>(i)]->IsOn(), i);
     if (toggle_Daily)
         toggle_Daily->GetGameObject()->SetActive(TaskDate::GetInstance()->IsFristInSiwLevel() || Reached(7));
+    FreeCoinPanelStart();
+}
+
+bool Multi_FuncPanel::IsReset() { return Date::GetInstance()->NewDaySinceLeave("Multi_FuncPanel"); }
+
+void Multi_FuncPanel::FreeCoinPanelStart() {
+    TaskDate* task = TaskDate::GetInstance();
+    if (IsReset()) {
+        watchCount = 0;
+        task->WatchVideoCount(0);
+    } else {
+        watchCount = task->WatchVideoCount();
+    }
+    UpdateAwardBar();
+}
+
+void Multi_FuncPanel::UpdateAwardBar() {
+    barStep = static_cast<float>(watchCount);
+    if (slider) slider->SetValueWithoutNotify(static_cast<float>(watchCount) * 0.2f);
+    if (sliderText) sliderText->text = std::to_string(watchCount) + " / 5";
+}
+
+void Multi_FuncPanel::UpdateChanceText() {
+    if (!freeCoinChanceText) return;
+    const bool limited = FreeCoinRewardLimit();
+    freeCoinChanceText->GetGameObject()->SetActive(limited);
+    if (limited)
+        freeCoinChanceText->text = eng::text::Format(LocalizationManager::GetInstance()->GetValue("今天剩余X个广告"),
+                                                     PlayerInfo::GetInstance()->FreeCoinChance());
+}
+
+void Multi_FuncPanel::Reward_Panel_Active(bool b) {
+    if (!b) return;
+    // Coins still flying keep the bar's own run.
+    if (!isAwarding) {
+        watchCount = TaskDate::GetInstance()->WatchVideoCount();
+        UpdateAwardBar();
+    }
+    awardMoney = AwardMoneyJudge();
+    if (awardMoneyText) awardMoneyText->text = Model::numberHandle(std::to_string(awardMoney));
+    UpdateChanceText();
+}
+
+void Multi_FuncPanel::SharePanelBtnClick() {
+    if (sharePanel) sharePanel->ShowSharePanel();
+}
+
+void Multi_FuncPanel::Update() {
+    if (!isActiving || !Obj_RewardPanel || !Obj_RewardPanel->ActiveSelf()) return;
+    refreshTimer += static_cast<float>(eng::Time::DeltaTime());
+    if (refreshTimer < interval) return;
+    refreshTimer = 0;
+    if (FreeCoinRewardLimit()) RefreshChances();
+}
+
+void Multi_FuncPanel::RefreshChances() {
+    // The date is compared too, so a refresh that misses the last second of
+    // the day (a stall, a sleeping device) still refills once.
+    const eng::DateTime now = eng::Clock::Now();
+    bool dateChanged = false;
+    if (!dayWatch)
+        dayWatch.emplace(now);
+    else
+        dateChanged = dayWatch->Refresh(now);
+    const bool lastSecond = Timer::GetToAm0TimeCount() < eng::TimeSpan::TicksPerSecond;
+    if (!(lastSecond || dateChanged) || timeToUpdate) return;
+    timeToUpdate = true;
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    player->FreeCoinChance(5);
+    player->FreeCoinCompleteCount(0);
+    UpdateChanceText();
 }
 
 void Multi_FuncPanel::ShowToggle(bool b, int i) {
@@ -109,14 +196,17 @@ void Multi_FuncPanel::RewardActive(bool b) {
     if (!b) return;
     TitleLook(img_titleBG, "蓝色标题", {0.20f, 0.42f, 0.78f, 1});
     Title(text_title, "REWARD VIDEO");
+    Reward_Panel_Active(true);
 }
 
 void Multi_FuncPanel::ShareActive(bool b) {
     if (Obj_SharePanel) Obj_SharePanel->SetActive(b);
     ShowToggle(b, 1);
-    if (!b) return;
-    TitleLook(img_titleBG, "浅蓝标题", {0.35f, 0.65f, 0.90f, 1});
-    Title(text_title, "SHARE");
+    if (b) {
+        TitleLook(img_titleBG, "浅蓝标题", {0.35f, 0.65f, 0.90f, 1});
+        Title(text_title, "SHARE");
+    }
+    if (sharePanel) sharePanel->SHARE_PANEL_ACTIVE(b);
 }
 
 void Multi_FuncPanel::DailyActive(bool b) {
@@ -154,7 +244,13 @@ void Multi_FuncPanel::MULTI_FUNC_PANEL_ACTIVE(bool b) {
     if (b)
         if (auto group = GetComponent<eng::CanvasGroup>()) group->blocksRaycasts = true;
     setPanelActive(multiFuncPanel, b, panelID);
-    if (b && toggle_Reward) toggle_Reward->SetIsOn(true);
+    if (b) {
+        // Switching the reward tab on draws its page; a tab already on calls nothing, so draw it here.
+        if (toggle_Reward && !toggle_Reward->IsOn())
+            toggle_Reward->SetIsOn(true);
+        else
+            RewardActive(true);
+    }
     if (auto mask = MyUIManager::GetInstance()->maskPanel()) mask->MASK_PANEL_ACTIVE(b);
     if (!b) EventQueue::Dequeue();
 }
@@ -218,20 +314,74 @@ void Multi_FuncPanel::GetWatchVideoMoney() {
 
 void Multi_FuncPanel::WatchAward() {
     PlayerInfo* player = PlayerInfo::GetInstance();
-    if (FreeCoinRewardLimit()) player->FreeCoinChance(player->FreeCoinChance() - 1);
+    if (FreeCoinRewardLimit()) {
+        player->FreeCoinChance(player->FreeCoinChance() - 1);
+        UpdateChanceText();  // hidden when that was the fourth run-out of a player who may now go unlimited
+    }
     isAwarding = true;
     getMoneyTimer = 1.5f;
     watchCount += 1;
     TaskDate::GetInstance()->WatchVideoCount(watchCount);
+
+    // Ten coins from the watch button to the level HUD's coin icon, a tenth of a second apart.
+    const eng::Vector3 from = watchBtn ? watchBtn->GetTransform()->Position() : GetTransform()->Position();
+    PlayPanel* hud = MyUIManager::GetInstance()->playPanel.Get();
+    const eng::Vector3 to = hud && hud->moneyImage ? hud->moneyImage->GetTransform()->Position() : from;
+    ObjAnimCtrl* anim = ObjAnimCtrl::GetInstance();
+    for (int i = 0; i < 10 && preRotateMoney; ++i) {
+        auto coin = GenerateRotateMoney(
+            {from.x + eng::Random::Range(-2.f, 2.f), from.y + eng::Random::Range(-2.f, 2.f), from.z});
+        anim->objMove(1, coin->GetTransform(), {to.x, to.y}, 0.5f, getMoneyTimer, true);
+        getMoneyTimer += 0.1f;
+    }
     // Paid in the grant itself, so that a quit during the flight keeps the reward.
     GetWatchVideoMoney();
-    player->FreeCoinCompleteCount(player->FreeCoinCompleteCount() + 1);
-    if (watchCount > 4) {
+
+    // The fifth step's wild card is credited and the bar's steps saved now as
+    // well; the bar's run below only shows them.
+    const int step = watchCount;
+    const bool wild = watchCount > 4;
+    if (wild) {
         watchCount = 0;
         TaskDate::GetInstance()->WatchVideoCount(0);
         player->WildCardCount(player->WildCardCount() + 1);
     }
+    AwardBar(step, wild);
     StartRoutine(ResetAwarding(3));
+    player->FreeCoinCompleteCount(player->FreeCoinCompleteCount() + 1);
+}
+
+void Multi_FuncPanel::AwardBar(int step, bool wild) {
+    eng::Ref<Multi_FuncPanel> self(this);
+    const float target = static_cast<float>(step) * 0.2f;
+    if (slider) ObjAnimCtrl::GetInstance()->SliderTween(slider.Get(), target);
+    eng::Tweens::To(
+        self, [self] { return self ? self->barStep : 0.f; },
+        [self](float v) {
+            if (self) self->barStep = v;
+        },
+        static_cast<float>(step), 1.f)
+        .SetEase(eng::Ease::OutCubic)
+        .OnComplete([self, step, wild] {
+            if (!self) return;
+            if (self->sliderText) self->sliderText->text = std::to_string(step) + " / 5";
+            if (!wild) {
+                self->isAwarding = false;
+                return;
+            }
+            ObjAnimCtrl::GetInstance()->FreeCoinWildCard();
+            if (!self->slider) {
+                self->UpdateAwardBar();
+                self->isAwarding = false;
+                return;
+            }
+            eng::Tweens::KillTarget(self->slider);
+            eng::Tweens::Value(self->slider.Get(), 0, 1.f).SetEase(eng::Ease::OutCubic).OnComplete([self] {
+                if (!self) return;
+                self->UpdateAwardBar();
+                self->isAwarding = false;
+            });
+        });
 }
 
 eng::Routine Multi_FuncPanel::ResetAwarding(float delay) {

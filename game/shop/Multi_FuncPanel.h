@@ -1,17 +1,22 @@
 #pragma once
-// The free-coins hub (panel ID 16). So far the members it shares with the coin
-// shop's video row: the coins per video, the five-step counter, the award
-// guard, the flying coin template, and the payment of a video.
+// The free-coins hub (panel ID 16): three tabs, the reward video (coins per
+// video and a five-step bar whose fifth step adds a wild card), the share page
+// and the daily sign-in page. Its coins and counters are shared with the coin
+// shop's video row.
 #include <array>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/PanelAnimation.h"
+#include "game/core/DayChangeWatch.h"
 #include "game/events/Day.h"
 #include "game/events/SignInPanel.h"
 #include "game/services/SharePanel.h"
@@ -26,6 +31,7 @@ public:
     eng::Ref<eng::PanelAnimation> multiFuncPanel;
     eng::Ref<eng::GameObject> bg;        // the panel's background, scaled on 3:4 screens
     eng::Ref<eng::GameObject> shareBtn;  // moved right on tall screens
+    eng::Ref<eng::RectTransform> shareBtnRt;
     eng::Ref<eng::GameObject> watchBtn;
     eng::Ref<eng::GameObject> preRotateMoney;  // the flying coin, also used by the coin shop
     eng::Ref<eng::GameObject> preWildCard;     // the wild card that flies to the hub after the video bonus
@@ -36,6 +42,13 @@ public:
     bool isAwarding = false;  // a reward is being paid; videos are refused meanwhile
     bool isActiving = false;
     int awardMoney = 0;
+    eng::Ref<eng::Text> awardMoneyText;      // the coins per video
+    eng::Ref<eng::Slider> slider;            // the five-step bar
+    eng::Ref<eng::Text> sliderText;          // "3 / 5"
+    eng::Ref<eng::Text> freeCoinChanceText;  // videos left today, under the daily limit
+    float interval = 0.2f;
+    float refreshTimer = 0;
+    bool timeToUpdate = false;  // the midnight refill of the chances ran in this run
 
     // The tabs: reward video, share and daily sign-in, one selected at a time.
     eng::Ref<eng::GameObject> Obj_RewardPanel, Obj_SharePanel, Obj_DailyPanel;
@@ -84,6 +97,18 @@ public:
     void RewardActive(bool b);
     void ShareActive(bool b);
     void DailyActive(bool b);
+    // The reward page's texts and bar: the saved steps, the coins, the chances.
+    void Reward_Panel_Active(bool b);
+    // The bar at watchCount steps at once, and its text.
+    void UpdateAwardBar();
+    // The chance text: shown under the daily limit with the videos left, else hidden.
+    void UpdateChanceText();
+    // First frame: the bar starts from the saved steps, or from 0 after a new day.
+    void FreeCoinPanelStart();
+    // A new day began since the app was left; true once per saved leave time.
+    bool IsReset();
+    // The share page's button: the share dialog.
+    void SharePanelBtnClick();
 
     static void Declare(eng::Methods<Multi_FuncPanel> m) {
         m.Call("GetWatchVideoMoney", &Multi_FuncPanel::GetWatchVideoMoney)
@@ -94,10 +119,17 @@ public:
     }
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     // Hides the hub and opens the first-purchase offer a second later.
     void ToFirstPurchase();
+    // The midnight refill of the chances, checked every 0.2 s while the reward page shows.
+    void RefreshChances();
+    // The bar's run to the step reached by a video, then the wild card on the fifth.
+    void AwardBar(int step, bool wild);
+    std::optional<DayChangeWatch> dayWatch;  // the date at the previous refill check
+    float barStep = 0;                       // drives the bar's 1 s run
 
 public:
     void VisitRefs(eng::RefVisitor& v) override {
@@ -123,6 +155,11 @@ public:
         v(watchBtn);
         v(preRotateMoney);
         v(sharePanel);
+        v(shareBtnRt);
+        v(awardMoneyText);
+        v(slider);
+        v(sliderText);
+        v(freeCoinChanceText);
     }
 };
 

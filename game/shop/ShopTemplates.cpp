@@ -1,6 +1,7 @@
 // The built-in templates of the coin offers: "UI/PurchasePanel",
 // "UI/FirstPurPanel", "UI/FiftyEightySalePanel" and the free-coins hub's
-// "UI/Multi_FuncPanel" (so far its coin template, watch button and share tab).
+// "UI/Multi_FuncPanel" (its reward page, share page and flying pictures; the
+// daily page and the tabs come from the sign-in templates).
 #include "game/shop/ShopTemplates.h"
 
 #include <string>
@@ -329,6 +330,11 @@ void BuildSharePage(Multi_FuncPanel& hub, const Ref<GameObject>& bg) {
         share->texts_shareAgain[static_cast<size_t>(i)] = mark->GetGameObject();
     }
     share->preRotateMoney = hub.preRotateMoney;
+    auto shareBtn = Box("shareBtn", page, {0, -290}, {360, 110}, {0.25f, 0.55f, 0.9f, 1});
+    ButtonOf(shareBtn);
+    Label("Text", shareBtn->GetGameObject(), {}, {340, 100}, "SHARE", 40, Color::White());
+    hub.shareBtn = shareBtn->GetGameObject();
+    hub.shareBtnRt = Ref<RectTransform>(RectOf(hub.shareBtn));
     page->SetActive(false);
 }
 
@@ -340,12 +346,33 @@ Ref<GameObject> BuildHub(eng::BuildContext& ctx) {
     Bind(root, "InAnimComplete", "onShowFinished");
     auto bg = Box("bg", root, {}, {1100, 800}, kPaper);
     panel->bg = bg->GetGameObject();
-    auto watch = Box("watchBtn", bg->GetGameObject(), {0, -250}, {360, 120}, {0.95f, 0.6f, 0.1f, 1});
+    auto page = bg->GetGameObject();
+    // The coins per video, the five-step bar with its wild card, and the chances left today.
+    Coin("coin", page, {-170, 170}, 110);
+    panel->awardMoneyText = Plain("awardMoneyText", page, {70, 170}, {340, 110}, "1,500", 76, kInk);
+    auto sliderGo = Rect("slider", page, {-40, 20}, {640, 54});
+    sliderGo->AddComponent<eng::Image>()->color = kFrame;
+    auto fillArea = Rect("Fill Area", sliderGo, {}, {640, 54});
+    Stretch(fillArea);
+    auto fill = Rect("Fill", fillArea, {}, {640, 54});
+    Stretch(fill);
+    fill->AddComponent<eng::Image>()->color = kGreen;
+    panel->slider = sliderGo->AddComponent<eng::Slider>();
+    panel->slider->interactable = false;
+    panel->slider->fillRect = Ref<RectTransform>(RectOf(fill));
+    panel->sliderText = Plain("sliderText", page, {-40, 20}, {640, 54}, "0 / 5", 38, Color::White());
+    Item("wildCard", page, {340, 20}, 90, kItemColors[1], "W");
+    panel->freeCoinChanceText = Plain("freeCoinChanceText", page, {0, -110}, {800, 60}, "", 40, kInk);
+    auto watch = Box("watchBtn", page, {0, -250}, {360, 120}, {0.95f, 0.6f, 0.1f, 1});
     ButtonOf(watch);
+    Label("Text", watch->GetGameObject(), {}, {340, 110}, "FREE", 48, Color::White());
     panel->watchBtn = watch->GetGameObject();
     auto coin = Coin("preRotateMoney", root, {}, 48);
     coin->GetGameObject()->SetActive(false);
     panel->preRotateMoney = coin->GetGameObject();
+    auto wild = Item("preWildCard", root, {340, 20}, 90, kItemColors[1], "W");
+    wild->GetGameObject()->SetActive(false);
+    panel->preWildCard = wild->GetGameObject();
     SignInTemplates::BuildDailyPage(root, panel.Get());
     BuildSharePage(*panel, root);
     return root;

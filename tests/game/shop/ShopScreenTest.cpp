@@ -6,7 +6,13 @@
 #include <filesystem>
 
 #include "ShopWorld.h"
+#include "engine/content/AssetBundle.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "game/core/localization/LocalizationManager.h"
+#include "game/events/Day.h"
+#include "game/events/DayManager.h"
 #include "game/shop/Add5SalePanel.h"
+#include "game/shop/MoreDlgPanel.h"
 #include "game/shop/BuyDaoJuPanel.h"
 #include "game/shop/EndPropBuyPanel.h"
 #include "game/shop/PropSalePanel.h"
@@ -134,6 +140,38 @@ TEST(ShopPicture, TheBoosterOffersShowTheirPacksAndPrice) {
         ExpectDrawn(s, {"2,800", "Card Sweeper", "Sweeps cards off the board before you start."});
         Shoot(s, "buy-booster");
     }
+}
+
+TEST(ShopPicture, TheFreeCoinsHubAtThreeOfFiveWithTwoVideosLeft) {
+    ShopWorld s;
+    MapCamera();
+    Date::GetInstance()->leaveGameTime = eng::Clock::Now() - eng::TimeSpan::FromHours(1);
+    Date::GetInstance()->leaveGameSecondCount = 86399;
+    s.Player()->Google_CA_GB_22600(true);
+    s.Player()->FreeCoinChance(2);
+    TaskDate::GetInstance()->WatchVideoCount(3);
+    LocalizationManager::GetInstance()->Init();
+    auto& local = LoadAssetBundle::GetInstance()->localAssets;
+    if (!local) local = eng::AssetBundle::LoadFromFile(std::string(QB_BUILD_DIR) + "/content/streaming/localasset.ab");
+    Multi_FuncPanel::GetInstance()->MULTI_FUNC_PANEL_ACTIVE(true);
+    s.w.world.RunFor(1);
+    ExpectDrawn(s, {"REWARD VIDEO", "2,000", "3 / 5", "2 videos left today", "FREE"});
+    Shoot(s, "free-coins-hub");
+}
+
+TEST(ShopPicture, TheCollectAgainPanelWithTwoRewards) {
+    ShopWorld s;
+    MapCamera();
+    auto day = eng::GameObject::Create("day")->AddComponent<Day>();
+    day->type = DayType::Money;
+    day->count = 1000;
+    day->type2 = DayType::WildCard;
+    day->count2 = 2;
+    DayManager::GetInstance()->collectDay = day;
+    s.ui()->GetPanel<MoreDlgPanel>()->MOREDLG_PANEL_ACTIVE(true);
+    s.w.world.RunFor(1);
+    ExpectDrawn(s, {"1000", "x2"});
+    Shoot(s, "collect-again-two");
 }
 
 }  // namespace
