@@ -102,8 +102,6 @@ Card* AutoPlay::NextCard() {
 }
 
 Card* AutoPlay::PlannedCard() {
-    if (Card* next = Follow()) return next;
-    plan.clear();
     Model* model = Model::GetInstance();
     Card* open = CardCtrl::GetInstance()->currentCard.Get();
     FertileFieldCtrl* ff = FertileFieldCtrl::GetInstance();
@@ -134,10 +132,9 @@ Card* AutoPlay::PlannedCard() {
     for (const auto& t : ff->challengeTipsList)
         if (t) in.targets.push_back({t->rank, t->suit});
     in.done = ff->playPanelTipsStack.back();
-    if (!autoplan::Plan(in, plan) || plan.empty()) {
-        plan.clear();
-        return nullptr;
-    }
+    std::vector<int> line;
+    if (!autoplan::Plan(in, line) || line.empty()) return Follow();
+    plan = std::move(line);
     planStep = 0;
     return Follow();
 }

@@ -35,7 +35,8 @@ private:
     static bool ScreenPoint(const Card& card, float& x, float& y);
     Card* NextCard();
     // A fertile field's next move on a line that clears the board with every
-    // target met (the stock for a draw); null when no such line is found.
+    // target met (the stock for a draw), searched again before every tap since
+    // the deal steering re-values uncovered cards; null when there is none.
     Card* PlannedCard();
     // The line's next move while the board and stock are as the line left them.
     Card* Follow();
