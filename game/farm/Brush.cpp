@@ -1,6 +1,8 @@
 #include "game/farm/Brush.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "game/farm/FertileFieldObjectTemplates.h"
 #include "game/farm/FertileFieldCtrl.h"
 
 namespace game {
@@ -14,17 +16,11 @@ void Brush::SetSprites() {
 }
 
 eng::Ref<Brush> Brush::Create(eng::Transform* parent, eng::Vector3 worldPosition) {
-    auto go = eng::GameObject::Create("Brush", parent);
+    FertileFieldObjectTemplates::Register();
+    auto go = eng::Templates::Instantiate("Brush", parent);
+    if (!go) return {};
     go->GetTransform()->SetPosition(worldPosition);
-    auto can = eng::GameObject::Create("brush", go.Get())->AddComponent<eng::SpriteRenderer>();
-    auto mist = eng::GameObject::Create("color", go.Get())->AddComponent<eng::SpriteRenderer>();
-    mist->color = eng::Color{1, 1, 1, 0};
-    can->sortingOrder = mist->sortingOrder = 40;
-    auto b = go->AddComponent<Brush>();
-    b->brush = can;
-    b->color = mist;
-    b->SetSprites();
-    return b;
+    return go->GetComponent<Brush>();
 }
 
 void Brush::DestroyAll() {

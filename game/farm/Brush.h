@@ -13,7 +13,7 @@ public:
 
     // The red or black pictures of the current brush colour.
     void SetSprites();
-    // A new brush under parent at a world position (can and mist made in code).
+    // A new brush from the "Brush" template under parent, at a world position.
     static eng::Ref<Brush> Create(eng::Transform* parent, eng::Vector3 worldPosition);
     // Destroys the can and the mist (the mist may sit on a card).
     void DestroyAll();

@@ -1,6 +1,8 @@
 #include "game/farm/FFLevelLock.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "game/farm/FertileFieldObjectTemplates.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -16,20 +18,12 @@ void FFLevelLock::VisitRefs(eng::RefVisitor& v) {
 }
 
 eng::Ref<FFLevelLock> FFLevelLock::Create(FFLevel& level) {
-    auto go = eng::GameObject::Create<eng::RectTransform>("FFLevelLock", level.GetGameObject());
+    FertileFieldObjectTemplates::Register();
+    auto go = eng::Templates::Instantiate("FFLevelLock", level.GetGameObject());
+    if (!go) return {};
     go->SetActive(false);
-    auto lock = go->AddComponent<FFLevelLock>();
+    auto lock = go->GetComponent<FFLevelLock>();
     lock->fflevel = eng::Ref<FFLevel>(&level);
-    for (size_t i = 0; i < lock->images.size(); ++i) {
-        auto piece = eng::GameObject::Create<eng::RectTransform>("piece" + std::to_string(i + 1), go.Get());
-        auto* rt = static_cast<eng::RectTransform*>(piece->GetTransform());
-        rt->SetSizeDelta({36, 36});
-        rt->SetAnchoredPosition({-45.f + 30.f * static_cast<float>(i % 3 + (i >= 3 ? 0.5f : 0.f)), i < 3 ? 12.f : -12.f});
-        auto image = piece->AddComponent<eng::Image>();
-        image->color = eng::Color{0.45f, 0.4f, 0.35f, 1};
-        image->raycastTarget = false;
-        lock->images[i] = image;
-    }
     level.lockObj = go;
     return lock;
 }

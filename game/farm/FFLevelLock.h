@@ -16,7 +16,7 @@ public:
     std::array<eng::Ref<eng::Image>, 6> images;
     eng::Ref<FFLevel> fflevel;
 
-    // An inactive lock over the button, shown by the row's unlock.
+    // An inactive lock over the button from the "FFLevelLock" template, shown by the row's unlock.
     static eng::Ref<FFLevelLock> Create(FFLevel& level);
     void OnEnable() override;
     void VisitRefs(eng::RefVisitor& v) override;

@@ -1,8 +1,11 @@
 #include "game/farm/FFTipTile.h"
 
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/farm/FertileFieldCtrl.h"
+#include "game/farm/FertileFieldObjectTemplates.h"
 #include "game/play/flow/MyGameManager.h"
 #include "game/ui/PlayPanel.h"
 
@@ -29,31 +32,28 @@ eng::Ref<FFTip> MakeTile(eng::GameObject* parent, const FFTip* templ) {
         copy->SetActive(true);
         return copy->GetComponent<FFTip>();
     }
-    auto go = eng::GameObject::Create<eng::RectTransform>("FFTip", parent);
-    static_cast<eng::RectTransform*>(go->GetTransform())->SetSizeDelta({90, 120});
-    auto tip = go->AddComponent<FFTip>();
-    FertileFieldCtrl* ctrl = FertileFieldCtrl::GetInstance();
-    eng::SpriteAtlas* atlas = ctrl->ffAtlas.Get();
-    tip->mainImage = Picture("mainImage", go.Get(), {0, 0}, {90, 120}, eng::Color{1, 1, 1, 1});
-    tip->tip2 = Picture("tip2", go.Get(), {28, 40}, {30, 30}, eng::Color{1, 1, 1, 1});
-    tip->jiantou = Picture("jiantou", go.Get(), {55, 0}, {24, 24}, eng::Color{1, 1, 1, 1});
-    tip->gou = Picture("gou", go.Get(), {0, -10}, {60, 50}, eng::Color{1, 1, 1, 0});
-    if (atlas) {
-        tip->gou->sprite = atlas->GetSprite("小绿勾");
-        tip->jiantou->sprite = atlas->GetSprite("任务顺序签");
-    } else {
-        tip->gou->color = eng::Color{0.2f, 0.8f, 0.2f, 0};
-    }
-    return tip;
+    FertileFieldObjectTemplates::Register();
+    auto go = eng::Templates::Instantiate("FFTip", parent);
+    return go ? go->GetComponent<FFTip>() : eng::Ref<FFTip>();
 }
 
 eng::GameObject* Targets(PlayPanel* panel) {
     if (!panel) return nullptr;
     if (!panel->ffBlock) {
-        panel->ffBlock = eng::GameObject::Create<eng::RectTransform>("fertileField", panel->GetGameObject());
+        // The HUD is a board object: the banner hangs from the top edge of a
+        // screen-sized area in its units, just above it until the HUD's show slides it in.
+        auto area = eng::GameObject::Create<eng::RectTransform>("fertileFieldArea", panel->GetGameObject());
+        static_cast<eng::RectTransform*>(area->GetTransform())->SetSizeDelta({1920, 1080});
+        panel->ffBlock = eng::GameObject::Create<eng::RectTransform>("fertileField", area);
         auto* rt = static_cast<eng::RectTransform*>(panel->ffBlock->GetTransform());
-        rt->SetAnchoredPosition({0, 420});
+        rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rt->SetAnchoredPosition({0, 100});
         rt->SetSizeDelta({1000, 160});
+        // A layer of its own: over the board while it moves, under the popups once in place.
+        auto layer = panel->ffBlock->AddComponent<eng::Canvas>();
+        layer->renderMode = eng::RenderMode::World;
+        layer->overrideSorting = true;
+        layer->sortingOrder = kBannerMovingOrder;
         panel->ffBlock->SetActive(MyGameManager::GetInstance()->isFertileFieldMode);
         // The strip behind the targets, and the notice shown while the brush paints.
         LoadAssetBundle* bundles = LoadAssetBundle::GetInstance();

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/farm/FFLevel.h"
+#include "game/farm/FertileFieldObjectTemplates.h"
 #include "game/farm/FertileFieldPanel.h"
 #include "game/farm/FertileFieldPanel2.h"
 #include "game/ui/TemplateParts.h"
@@ -39,6 +40,9 @@ Ref<FFLevel> BuildButton(const Ref<GameObject>& rowRoot, int levelIndex) {
     button->onClick.Add(level, &FFLevel::LoadLevel);
     level->tipsContainer = Rect("tipsContainer", go, {0, -20}, {300, 80});
     level->unlockObj = Rect("unlockObj", go, {}, {312, 150});
+    // An open button's light sweep.
+    FertileFieldObjectTemplates::Register();
+    eng::Templates::Instantiate("ffLevelFlash", level->unlockObj);
     level->challengeNumImage = Picture("challengeNum", level->unlockObj, {-120, 50}, {44, 44}, kGreen);
     level->levelImage = Picture("LEVEL", level->unlockObj, {0, 50}, {120, 30}, {1, 1, 1, 0.9f});
     level->completeObj = Rect("completeObj", go, {}, {312, 150});

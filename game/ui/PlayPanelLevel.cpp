@@ -10,12 +10,16 @@
 #include "engine/routine/Routine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/animation/CardAnimCtrl.h"
 #include "game/animation/InterfaceCtrl.h"
 #include "game/core/Ctrl.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
+#include "game/farm/FFTipTile.h"
 #include "game/farm/FertileFieldCtrl.h"
 #include "game/play/board/Card.h"
 #include "game/play/board/Model.h"
@@ -107,6 +111,12 @@ void PlayPanel::PLAY_PANEL_ACTIVE(bool b) {
                 eng::Tweens::KillTarget(banner);
                 const float size = InterfaceCtrl::GetInstance()->is10_16Overresolution ? 0.8f : 1.f;
                 eng::Ref<eng::GameObject> block = ffBlock;
+                if (auto* rect = dynamic_cast<eng::RectTransform*>(banner)) {
+                    eng::Tweens::AnchorPosY(rect, ffhud::kBannerY, 0.5f).OnComplete([block] {
+                        if (!block) return;
+                        if (auto layer = block->GetComponent<eng::Canvas>()) layer->sortingOrder = ffhud::kBannerOrder;
+                    });
+                }
                 eng::Tweens::Scale(banner, eng::Vector3{0.5f, 0.5f, 1}, 0.4f).SetEase(eng::Ease::Linear).OnComplete([block, size] {
                     if (block) eng::Tweens::Scale(block->GetTransform(), eng::Vector3{size, size, 1}, 0.4f).SetEase(eng::Ease::OutBack, 4);
                 });
@@ -146,6 +156,8 @@ void PlayPanel::PLAY_PANEL_ACTIVE(bool b) {
     // The fertile-field screen comes back and the HUD's targets go.
     if (flow->isFertileFieldMode) {
         FertileFieldCtrl::GetInstance()->FertilefieldMode(false);
+        if (ffBlock)
+            if (auto layer = ffBlock->GetComponent<eng::Canvas>()) layer->sortingOrder = ffhud::kBannerMovingOrder;
         Show(ffBlock, false);
     }
     ++hideCount;

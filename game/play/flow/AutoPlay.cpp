@@ -10,6 +10,7 @@
 #include "game/play/board/CardType.h"
 #include "game/play/board/MatchRule.h"
 #include "game/play/board/Model.h"
+#include "game/play/flow/AutoPlayPlan.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/flow/LevelStart.h"
 #include "game/farm/FertileFieldCtrl.h"
@@ -21,6 +22,9 @@
 #include "game/ui/WinPanel.h"
 #include "game/core/data/PlayerInfo.h"
 #include "engine/core/Time.h"
+
+#include <map>
+#include <vector>
 
 namespace game {
 
@@ -97,6 +101,66 @@ Card* AutoPlay::NextCard() {
     return nullptr;
 }
 
+Card* AutoPlay::PlannedCard() {
+    Model* model = Model::GetInstance();
+    Card* open = CardCtrl::GetInstance()->currentCard.Get();
+    FertileFieldCtrl* ff = FertileFieldCtrl::GetInstance();
+    auto plain = [](const Card& c) { return c.type == CardType::FixedCard || c.type == CardType::NormalCard; };
+    if (!open || !plain(*open) || ff->isChallengeComplete || ff->playPanelTipsStack.empty()) return nullptr;
+    // Only a board of plain cards is searched; anything else plays greedily.
+    autoplan::PlanInput in;
+    std::map<const Card*, int> index;
+    for (const auto& c : model->tableCard) {
+        if (!c || !plain(*c) || c->isHide) return nullptr;
+        index[c.Get()] = static_cast<int>(index.size());
+    }
+    for (const auto& c : model->tableCard) {
+        autoplan::PlanCard card{c->ID, c->rank, c->suit, {}};
+        for (const auto& up : c->upCardList) {
+            auto it = index.find(up.Get());
+            if (it == index.end()) return nullptr;
+            card.over.push_back(it->second);
+        }
+        in.board.push_back(std::move(card));
+    }
+    for (const auto& c : model->handCardList) {
+        if (!c || !plain(*c)) return nullptr;
+        in.stock.push_back({c->rank, c->suit});
+    }
+    in.openRank = open->rank;
+    in.openSuit = open->suit;
+    for (const auto& t : ff->challengeTipsList)
+        if (t) in.targets.push_back({t->rank, t->suit});
+    in.done = ff->playPanelTipsStack.back();
+    std::vector<int> line;
+    if (!autoplan::Plan(in, line) || line.empty()) return Follow();
+    plan = std::move(line);
+    planStep = 0;
+    return Follow();
+}
+
+Card* AutoPlay::Follow() {
+    Model* model = Model::GetInstance();
+    if (planStep >= plan.size()) return nullptr;
+    // The line holds while the board and stock are as it left them.
+    if (planStep > 0 && (model->tableCard.Count() != planTable || model->handCardList.Count() != planStock)) return nullptr;
+    const int move = plan[planStep];
+    Card* next = nullptr;
+    if (move < 0) {
+        if (!model->handCardList.Empty()) next = model->handCardList[0].Get();
+    } else {
+        Card* open = CardCtrl::GetInstance()->currentCard.Get();
+        for (const auto& c : model->tableCard)
+            if (c && c->ID == move && c->tokenFactor == TokenFactor::Free && open && MatchRule::Matches(*c, *open))
+                next = c.Get();
+    }
+    if (!next || refused.count(move)) return nullptr;
+    ++planStep;
+    planTable = model->tableCard.Count() - (move < 0 ? 0 : 1);
+    planStock = model->handCardList.Count() - (move < 0 ? 1 : 0);
+    return next;
+}
+
 void AutoPlay::Update() {
     ++frames;
     MyGameManager* flow = MyGameManager::GetInstance();
@@ -125,6 +189,11 @@ void AutoPlay::Update() {
         return;
     }
     const GameState s = flow->gameState;
+    // A board cleared with a target left shows the challenge-not-finished screen: no win.
+    if (fertileField && FertileFieldCtrl::GetInstance()->isNoFinishChallengeWin) {
+        result = "lose";
+        return;
+    }
     if (s == GameState::Account || s == GameState::AccountStar || s == GameState::Win) {
         // A won level is reported once its win screen has settled its coins.
         WinPanel* win = WinPanel::GetInstance();
@@ -137,8 +206,14 @@ void AutoPlay::Update() {
         return;
     }
     if (s != GameState::Gaming || SetPanel::isOnSettingPanel || Busy()) {
+        // A tutorial tip is closed the way a player closes it without taking its
+        // action: a tap beside its spot, once its buttons react.
+        if (++waited % 150 == 0 && s == GameState::Tips) {
+            eng::Input::Push(eng::InputEvent::Down({4, 4}));
+            pointerDown = true;
+        }
         // Play that cannot go on for 10 s (a screen the tool does not answer) ends the run.
-        if (++waited > 600) result = "stuck";
+        if (waited > 600) result = "stuck";
         return;
     }
     waited = 0;
@@ -159,7 +234,9 @@ void AutoPlay::Update() {
         lastTable = -1;
     }
     if (model->tableCard.Empty()) return;  // the win test runs at the last landing
-    Card* next = NextCard();
+    // A fertile field is played by a line that meets every target; without one, greedily.
+    Card* next = fertileField ? PlannedCard() : nullptr;
+    if (!next) next = NextCard();
     if (!next) {
         result = "stuck";
         return;

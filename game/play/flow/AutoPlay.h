@@ -5,6 +5,7 @@
 // loss, or when the stock is empty and no card fits ("stuck").
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
@@ -33,6 +34,12 @@ private:
     // Screen pixels of a card's centre under the main camera.
     static bool ScreenPoint(const Card& card, float& x, float& y);
     Card* NextCard();
+    // A fertile field's next move on a line that clears the board with every
+    // target met (the stock for a draw), searched again before every tap since
+    // the deal steering re-values uncovered cards; null when there is none.
+    Card* PlannedCard();
+    // The line's next move while the board and stock are as the line left them.
+    Card* Follow();
     bool Busy() const;
     int Stars() const;
 
@@ -45,6 +52,9 @@ private:
     int lastTable = -1, lastStock = -1, lastMovedId = -1;
     const void* lastOpen = nullptr;
     std::set<int> refused;
+    std::vector<int> plan;  // board card ids, -1 for a draw
+    size_t planStep = 0;
+    int planTable = 0, planStock = 0;  // board and stock counts the line expects
 };
 
 }  // namespace game

@@ -1,18 +1,31 @@
 // The fertile-field challenge played through taps: the ticks, the current
 // target, the check stack and the completion after plays, draws and undos.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/content/AssetBundle.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/headless/HeadlessRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/content/LoadAssetBundle.h"
 #include "game/core/data/PlayerInfo.h"
+#include "game/farm/FFTipTile.h"
 #include "game/farm/FertileFieldCtrl.h"
 #include "game/play/board/LevelFile.h"
 #include "game/play/flow/LevelStart.h"
 #include "game/ui/PlayPanel.h"
 #include "tests/game/play/flow/PlayWorld.h"
 
+#if defined(ENG_WITH_SDL)
+#include "engine/render/sdl/SdlRenderer.h"
+#endif
+
 using namespace game;
+namespace fs = std::filesystem;
 using flowtest::C;
 using flowtest::LevelJson;
 using flowtest::PlayWorld;
@@ -149,4 +162,60 @@ TEST(FertileFieldChallenge, TheHudTakesTheTargetsAwayWhenItCloses) {
     EXPECT_EQ(ff->challengeTipsList.Count(), 0);
     EXPECT_TRUE(ff->playPanelTipsStack.empty());
     EXPECT_FALSE(hud->ffBlock->ActiveSelf());
+}
+
+TEST(FertileFieldChallenge, TheBannerSlidesInAndDrawsATickForEachTargetMet) {
+    PlayWorld p;
+    auto* loader = LoadAssetBundle::GetInstance();
+    const fs::path served = fs::path(QB_BUILD_DIR) / "content/served/quillbrook_farm/ff/ff_resource.ab";
+    ASSERT_TRUE(fs::exists(served));
+    loader->fertilefielduiAB = eng::AssetBundle::LoadFromFile(served.string());
+    ASSERT_TRUE(loader->fertilefielduiAB);
+    FertileFieldCtrl* ff = FertileFieldCtrl::GetInstance();
+    ff->GetFFAtlas();
+    ASSERT_TRUE(ff->ffAtlas);
+    EnterFertileField(p, WithTargets(LevelJson({{0, -400, 0, F, 4, 4}, {1, -100, 0, F, 3, 2}, {9, 500, 300, F, 13, 1}},
+                                               {{5, 1}, {9, 1}}, 2),
+                                     {{4, 0}, {3, 0}, {9, 5}}));
+    PlayPanel* hud = PlayPanel::GetInstance();
+    ASSERT_TRUE(hud->ffBlock);
+    auto* banner = dynamic_cast<eng::RectTransform*>(hud->ffBlock->GetTransform());
+    ASSERT_TRUE(banner);
+    EXPECT_NEAR(banner->AnchoredPosition().y, ffhud::kBannerY, 1e-3);
+    auto layer = hud->ffBlock->GetComponent<eng::Canvas>();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->sortingOrder, ffhud::kBannerOrder);
+
+    p.TapAndSettle(p.Card(0));
+    p.TapAndSettle(p.Card(1));
+    p.world.RunFor(0.5);
+    ASSERT_EQ(Ticks(), "110");
+    p.world.Step();
+    int ticks = 0;
+    for (const auto& item : p.world.Render().Items())
+        ticks += item.sprite == "小绿勾" && item.color.a > 0.5f && item.path.find("targets") != std::string::npos;
+    EXPECT_EQ(ticks, 2);
+#if defined(ENG_WITH_SDL)
+    std::string error;
+    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
+    ASSERT_TRUE(sdl) << error;
+    sdl->SetKeepFrames(true);
+    eng::SdlRenderer* saved = sdl.get();
+    eng::RenderService::Get().SetRenderer(std::move(sdl));
+    p.world.Step();
+    const std::string file = std::string(QB_BUILD_DIR) + "/screens/fertile_field_hud.png";
+    fs::create_directories(fs::path(file).parent_path());
+    EXPECT_TRUE(saved->SavePng(file));
+#endif
+    for (const auto& line : p.world.Logs()) {
+        if (line.level != eng::LogLevel::Info) {
+            EXPECT_EQ(line.text.find("prite"), std::string::npos) << line.text;
+        }
+    }
+
+    hud->PLAY_PANEL_ACTIVE(false);
+    EXPECT_EQ(layer->sortingOrder, ffhud::kBannerMovingOrder);
+    ff->ffAtlas.Reset();
+    loader->fertilefielduiAB->Unload(true);
+    loader->fertilefielduiAB.Reset();
 }

@@ -4,15 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/content/AssetBundle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/headless/HeadlessRenderer.h"
 #include "game/core/configs.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/core/data/LevelDate.h"
 #include "game/core/data/TaskDate.h"
+#include "game/farm/FFTip.h"
+#include "game/farm/FertileFieldCtrl.h"
 #include "game/farm/FertileFieldPanel.h"
 #include "tests/game/ui/UiWorld.h"
 #include "tools/bundle/Packer.h"
@@ -42,6 +46,14 @@ TEST(FertileFieldPicture, AWonFieldShowsItsFacesTilesStarsAndMultiplier) {
     auto* loader = game::LoadAssetBundle::GetInstance();
     loader->ff_levelsAB = eng::AssetBundle::LoadFromFile((root / "ff_levels.ab").string());
     ASSERT_TRUE(loader->ff_levelsAB);
+    // The pictures come from the served fertile-field bundle.
+    const fs::path served = fs::path(QB_BUILD_DIR) / "content/served/quillbrook_farm/ff/ff_resource.ab";
+    ASSERT_TRUE(fs::exists(served));
+    loader->fertilefielduiAB = eng::AssetBundle::LoadFromFile(served.string());
+    ASSERT_TRUE(loader->fertilefielduiAB);
+    game::FertileFieldCtrl::GetInstance()->GetFFAtlas();
+    game::FertileFieldCtrl::GetInstance()->GetFF_Resource();
+    ASSERT_TRUE(game::FertileFieldCtrl::GetInstance()->ffAtlas);
 
     auto& data = game::LevelDate::GetInstance()->FF_LevelData;
     data.Clear();
@@ -60,6 +72,18 @@ TEST(FertileFieldPicture, AWonFieldShowsItsFacesTilesStarsAndMultiplier) {
     EXPECT_TRUE(field.multipleImage->GetGameObject()->ActiveSelf());
     EXPECT_EQ(field.FFLevels[0]->FFTips.Count(), 3);
 
+    // What is drawn: won faces, the level badges, the target tiles, the big star and x2.
+    w.world.Step();
+    std::set<std::string> drawn;
+    for (const auto& item : w.world.Render().Items())
+        if (!item.sprite.empty()) drawn.insert(item.sprite);
+    for (const std::string& sprite : {std::string("按钮-已完成"), std::string("按钮-最上层-已完成"), std::string("小绿勾"),
+                                      std::string("LEVEL"), std::string("X2"),
+                                      std::string("大星星"), game::FFTip::MainSpriteName(5, 0),
+                                      game::FFTip::MainSpriteName(0, 5), game::FFTip::MainSpriteName(12, 2),
+                                      game::FFTip::SuitSpriteName(12, 2)})
+        EXPECT_TRUE(drawn.count(sprite)) << sprite << " is not drawn";
+
 #if defined(ENG_WITH_SDL)
     std::string error;
     auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
@@ -76,6 +100,9 @@ TEST(FertileFieldPicture, AWonFieldShowsItsFacesTilesStarsAndMultiplier) {
         if (line.level != eng::LogLevel::Info) {
             EXPECT_EQ(line.text.find("prite"), std::string::npos) << line.text;
         }
+    game::FertileFieldCtrl::GetInstance()->ffAtlas.Reset();
+    loader->fertilefielduiAB->Unload(true);
+    loader->fertilefielduiAB.Reset();
     loader->ff_levelsAB->Unload(true);
     loader->ff_levelsAB.Reset();
     fs::remove_all(root);
