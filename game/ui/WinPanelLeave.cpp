@@ -192,6 +192,8 @@ void WinPanel::LoadNextLevel() {
         if (auto harvest = ui->GetPanel<Harvest2Panel>()) harvestOpen = harvest->GetGameObject()->ActiveInHierarchy();
     if (levels->chooseLevel && !levels->IsMapLastLevel() && !harvestOpen) {
         if (Level* next = levels->LevelButton(levels->currentLevel + 1)) {
+            // The button was placed while the level was still locked; the win has opened it since.
+            next->RefreshLevelInfo();
             levels->chooseLevel = eng::Ref<Level>(next);
             next->LoadLevel();
             return;

@@ -75,8 +75,14 @@ void MyGameManager::FastPass() {
         Ignored("FastPass without a free card");
         return;
     }
+    const int openType = open->type;
     open->type = CardType::WildCard;
-    cards->RemoveCard(free, false);
+    // A move the board refuses now (a deal or a move still running) leaves the level as it was.
+    if (!cards->RemoveCard(free, false)) {
+        open->type = openType;
+        Ignored("FastPass while the board takes no move");
+        return;
+    }
     model->tableCard.Clear();
 }
 

@@ -1,12 +1,20 @@
 // The debug panel and the game manager's cheats on a running main scene:
 // level opening and closing with every out-of-range input ignored, the
 // time-out button, the forced first-purchase offer, the group switches and
-// their labels, the key that opens the panel, the feature cheats and the
-// gift-code registration's logging.
+// their labels, the key that opens the panel, the feature cheats, the
+// auto-play buttons through two levels, the coin grant's upload, the cloud
+// time-out, and the gift-code registration's logging and its round trip
+// through the game server.
 #if QB_DEBUG_TOOLS
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -33,8 +41,24 @@
 #include "game/services/DebugEx.h"
 #include "game/services/LoadTimeTest.h"
 #include "game/services/testScript.h"
+#include "game/ui/MainPanel.h"  // before MyUIManager.h, whose refs need it
 #include "game/ui/MyUIManager.h"
 #include "game/ui/WelcomePanel.h"
+#include "engine/content/AssetBundle.h"
+#include "game/animation/InterfaceCtrl.h"
+#include "game/animation/ObjAnimCtrl.h"
+#include "game/core/content/LoadAssetBundle.h"
+#include "game/events/GiftCodePanel.h"
+#include "game/play/flow/LevelManager.h"
+#include "game/play/map/Level.h"
+#include "game/shop/PurchasePanel.h"
+#include "game/ui/EntrancePanel.h"
+#include "game/ui/EventQueue.h"
+#include "game/ui/SetPanel.h"
+#include "game/ui/WinPanel.h"
+#include "server/QuillbrookServer.h"
+#include "tests/game/play/flow/PlayWorld.h"
+#include "tools/bundle/Packer.h"
 
 namespace {
 
@@ -259,6 +283,19 @@ TEST_F(DebugPanel, AlbumAndMissionCheats) {
     const int stars = album->GetStarsCollected();
     panel->AddStars();
     EXPECT_EQ(album->GetStarsCollected(), stars + 300);
+    // A completed pack that the album's own reads see, from the built album bundle.
+    auto* loader = game::LoadAssetBundle::GetInstance();
+    if (loader->albumAB) loader->albumAB->Unload(true);
+    loader->albumAB = eng::AssetBundle::LoadFromFile(QB_BUILD_DIR "/content/served/quillbrook_farm/album.ab");
+    ASSERT_TRUE(loader->albumAB);
+    const int done = album->GetStampPackCompletedList().Count();
+    panel->CompleteAPack();
+    auto packs = album->GetStampPackCompletedList();
+    ASSERT_EQ(packs.Count(), done + 1);
+    const auto* pack = album->GetStampPackConfigByIndex(album->GetStampPackIndex(packs[done].stampName));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(album->GetStampPackProgress(pack->stampName), pack->stampCards.Count());
+    for (const auto& card : pack->stampCards) EXPECT_TRUE(album->IsStampCardCollected(pack->stampName, card.sprite));
 
     game::MissionManager* missions = game::MissionManager::GetInstance();
     Manager().CompleteAllMission();
@@ -308,6 +345,258 @@ TEST_F(DebugPanel, CheatLogFollowsItsSwitch) {
     EXPECT_EQ(LogCount("cheat two"), 0);
     EXPECT_EQ(LogCount("versioned"), 0);
     EXPECT_EQ(LogCount("plain"), 1);
+}
+
+
+// Three free cards that follow the open card up: three auto-play steps win.
+std::string ChainLevel() {
+    return flowtest::LevelJson({{0, -300, 0, game::CardType::FixedCard, 4, 1},
+                                {1, 0, 0, game::CardType::FixedCard, 5, 2},
+                                {2, 300, 0, game::CardType::FixedCard, 6, 3}},
+                               {{3, 4}, {10, 1}}, 2);
+}
+
+// The main scene with levels 1-32 won, 33 open and the head on 32; the local
+// level bundle holds levels 33 and 34 as chain levels.
+class AutoPlayPanel : public DebugPanel {
+public:
+    std::filesystem::path root;
+    game::LevelManager* levels = nullptr;
+
+    void SetUp() override {
+        DebugPanel::SetUp();
+        if (HasFatalFailure()) return;
+        root = std::filesystem::temp_directory_path() / ("qb-autoplay-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "src");
+        std::string list;
+        for (const char* name : {"Level33", "Level34"}) {
+            std::ofstream(root / "src" / (std::string(name) + ".json"), std::ios::binary) << ChainLevel();
+            list += std::string(list.empty() ? "" : ",") + R"({"name":")" + name + R"(","type":"text","path":")" +
+                    name + R"(.json"})";
+        }
+        std::ofstream(root / "src" / "bundle.json") << R"({"name":"levels","assets":[)" + list + "]}";
+        auto packed = bundle::PackFolder((root / "src").string(), (root / "levels.ab").string());
+        ASSERT_TRUE(packed.ok) << packed.error;
+        auto* loader = game::LoadAssetBundle::GetInstance();
+        if (loader->localLevelAB) loader->localLevelAB->Unload(true);
+        loader->localLevelAB = eng::AssetBundle::LoadFromFile((root / "levels.ab").string());
+
+        levels = game::LevelManager::getinstance();
+        for (int i = 0; i < Marks().Count(); ++i) Marks()[i] = i < 32 ? 1 + i % 3 : i == 32 ? 0 : -1;
+        LevelDate::GetInstance()->LastLevel(32);
+        game::TaskDate::GetInstance()->isWelcome = true;
+        PlayerInfo::GetInstance()->Money(100000);
+        game::Date::GetInstance()->LeaveGameTimeSave();
+        ASSERT_TRUE(levels->LoadLevelConfig(1));
+        game::ObjAnimCtrl::GetInstance()->PlayerHeadStaticAnim();
+        game::EventQueue::Clear();
+        // The first-time tips of the entry dialog and of play stay out of the way.
+        game::TaskDate* task = game::TaskDate::GetInstance();
+        task->IsHaveDaoJuTips(eng::List<bool>{true, true, true, true});
+        task->isHaveRevokeTips = true;
+        task->IsHaveAdd5Tips(true);
+        // So do the map's feature tips after a win.
+        task->IsPassTips(1);
+        task->IsAlbumOpenedTips(true);
+        game::JigsawRecall::tip = true;
+        Manager().isCheat = false;  // the dealt values stay
+        Manager().gameState = game::GameState::Selecting;
+        Show(32);
+    }
+    void TearDown() override {
+        DebugPanel::TearDown();
+        if (auto& ab = game::LoadAssetBundle::GetInstance()->localLevelAB) ab->Unload(true);
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    // Scrolls the map so that the level stands at the view's centre, as the
+    // map window tests do.
+    void Show(int level) {
+        game::InterfaceCtrl* layout = game::InterfaceCtrl::GetInstance();
+        game::MainPanel* hub = game::MyUIManager::GetInstance()->mainPanel.Get();
+        const auto& item = levels->LevelConfig.LevelItemList[level - levels->lowIndex];
+        const float x = hub->levelObjs2->GetTransform()->TransformPoint({item.x, item.y, 0}).x;
+        eng::RectTransform* map = layout->world.Get();
+        map->SetAnchoredPosition({map->AnchoredPosition().x - (x - layout->canvas->Position().x), 0});
+        levels->LevelDistribution();
+    }
+    std::string PathOf(int level) {
+        game::Level* button = levels->GetLevelByIDInCurrentLevels(level, false);
+        return button ? button->GetGameObject()->Path() : std::string("(not placed)");
+    }
+    bool EntryOpen() { return game::EntrancePanel::GetInstance()->isActiving; }
+    bool Dealt() {
+        return Manager().gameState == game::GameState::Gaming && !game::Model::GetInstance()->tableCard.Empty();
+    }
+};
+
+TEST_F(AutoPlayPanel, AutoButtonsWinALevelAndEnterTheNextOne) {
+    world.Tap(PathOf(33));
+    ASSERT_TRUE(world.RunUntil([&] { return EntryOpen(); }, 3));
+
+    // Off: OK and next do nothing.
+    const game::GameState waiting = Manager().gameState;
+    panel->AutoOkBtn();
+    world.RunFor(0.5);
+    EXPECT_TRUE(EntryOpen());
+    EXPECT_EQ(Manager().gameState, waiting);
+
+    panel->isAutoPlay = true;
+    panel->AutoOkBtn();
+    ASSERT_TRUE(world.RunUntil([&] { return Dealt(); }, 10));
+    EXPECT_EQ(levels->currentLevel, 33);
+    game::WinPanel* win = game::WinPanel::GetInstance();
+    for (int step = 0; step < 10 && !game::Model::GetInstance()->tableCard.Empty(); ++step) {
+        Manager().a();
+        world.RunFor(1);
+    }
+    EXPECT_TRUE(game::Model::GetInstance()->tableCard.Empty());
+    ASSERT_TRUE(world.RunUntil([&] { return win->isActiving && win->Interactable(); }, 15));
+    EXPECT_GT(Marks()[32], 0) << "level 33 is won";
+
+    panel->isAutoPlay = false;
+    panel->AutoNextBtn();
+    world.RunFor(0.5);
+    EXPECT_TRUE(win->isActiving);
+
+    panel->isAutoPlay = true;
+    panel->AutoNextBtn();
+    // The next level's button opens and its entry dialog comes up.
+    ASSERT_TRUE(world.RunUntil([&] { return EntryOpen(); }, 20));
+    EXPECT_EQ(levels->currentLevel, 34);
+    panel->AutoOkBtn();
+    ASSERT_TRUE(world.RunUntil([&] { return Dealt(); }, 10));
+    EXPECT_EQ(levels->currentLevel, 34);
+}
+
+TEST_F(AutoPlayPanel, FastPassEndsTheLevel) {
+    world.Tap(PathOf(33));
+    ASSERT_TRUE(world.RunUntil([&] { return EntryOpen(); }, 3));
+    ASSERT_TRUE(game::EntrancePanel::GetInstance()->OKBtnClick());
+    ASSERT_TRUE(world.RunUntil([&] { return Dealt(); }, 10));
+    // While the deal still runs the board takes no move: the level stays as it was.
+    Manager().FastPass();
+    EXPECT_EQ(game::Model::GetInstance()->tableCard.Count(), 3);
+    EXPECT_EQ(LogCount("cheat ignored: FastPass while the board takes no move"), 1);
+    world.RunFor(2);
+    Manager().FastPass();
+    EXPECT_TRUE(game::Model::GetInstance()->tableCard.Empty());
+    game::WinPanel* win = game::WinPanel::GetInstance();
+    ASSERT_TRUE(world.RunUntil([&] { return win->isActiving; }, 15));
+    EXPECT_GT(Marks()[32], 0);
+}
+
+TEST_F(DebugPanel, FifteenSecondTimeOutEndsTheNextCloudDownload) {
+    game::Common::timeout = 30;
+    for (int i = 0; i < 4; ++i) panel->ChangeTimeOut();
+    ASSERT_EQ(panel->timeOutText->text, "15");
+    // A server that takes a minute to answer.
+    eng::Settings::Set("cloud.port", std::to_string(world.Server().Port()));
+    world.Server().Route("GET", "/request_quillbrook_farm.py", {200, "{}", 60});
+    eng::Log::ClearCaptured();
+    game::Date::GetInstance()->download();
+    world.RunFor(14.8);
+    EXPECT_EQ(LogCount("Cloud request failed"), 0);
+    world.RunFor(0.4);
+    EXPECT_EQ(LogCount("Cloud request failed"), 1);
+    eng::Settings::Remove("cloud.port");
+}
+
+TEST_F(DebugPanel, GetMoneyGrantsTheLargestOfferAndUploadsForALoggedInPlayer) {
+    eng::Settings::Set("cloud.port", std::to_string(world.Server().Port()));
+    world.Server().Route("POST", "/submit_quillbrook_farm.py", {200, R"({"submit_result":0,"msg":"saved"})"});
+    auto uploads = [&] {
+        int n = 0;
+        for (const auto& r : world.Server().Requests()) n += r.path == "/submit_quillbrook_farm.py";
+        return n;
+    };
+    PlayerInfo* player = PlayerInfo::GetInstance();
+    const int largest = game::PurchasePanel::ItemCoinCountBundle.back();
+    for (int login : {0, 2}) {
+        SCOPED_TRACE(login);
+        world.Server().ClearRequests();
+        game::Date::GetInstance()->login = login;
+        const int before = player->Money();
+        panel->GetMoney();
+        world.RunFor(3);
+        EXPECT_EQ(player->Money(), before + largest);
+        EXPECT_EQ(game::DataFile::Load<int>("money"), before + largest);
+        EXPECT_EQ(uploads(), login ? 1 : 0);
+    }
+    game::Date::GetInstance()->login = 0;
+    eng::Settings::Remove("cloud.port");
+}
+
+// The real game server on loopback, with or without its debug routes.
+class GiftCodeServer : public DebugPanel {
+public:
+    std::filesystem::path root;
+    std::unique_ptr<server::QuillbrookServer> server;
+
+    void Start(bool debug) {
+        root = std::filesystem::temp_directory_path() / ("qb-debug-gift-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "served");
+        server::ServerOptions options;
+        options.port = 0;
+        options.contentDir = root / "served";
+        options.dbPath = root / "server.sqlite";
+        options.debug = debug;
+        options.debugGiftCoins = 2500;
+        server = std::make_unique<server::QuillbrookServer>(options);
+        ASSERT_TRUE(server->Start());
+        eng::Settings::Set("server.base", server->BaseUrl());
+        eng::Settings::Set("debug.giftCode", "135790");
+    }
+    void TearDown() override {
+        eng::Settings::Set("server.base", world.Server().BaseUrl());
+        eng::Settings::Remove("debug.giftCode");
+        if (server) server->Stop();
+        server.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+        DebugPanel::TearDown();
+    }
+    // Frames with a little wall time between them: the server answers from its own thread.
+    bool Until(const std::function<bool()>& done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            world.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+};
+
+TEST_F(GiftCodeServer, ADebugServerRegistersTheCodeAndTheGiftPanelRedeemsIt) {
+    Start(true);
+    const std::string user = PlayerInfo::GetInstance()->USER_NAME();
+    eng::Log::ClearCaptured();
+    panel->RefreshGiftCode();
+    ASSERT_TRUE(Until([&] { return panel->giftCodeRequest->IsDone(); }));
+    EXPECT_EQ(panel->giftCodeRequest->ResponseCode(), 201);
+    for (const auto& line : world.Logs()) {
+        if (line.text.find(user) != std::string::npos) {
+            EXPECT_EQ(line.text, "giftCodeURL:" + testScript::GiftCodeUrl());
+        }
+    }
+
+    game::EventQueue::Clear();
+    const int before = PlayerInfo::GetInstance()->Money();
+    game::SetPanel::GiftCodeBtnClick();
+    world.RunFor(0.5);
+    for (char c : std::string("135790")) world.Tap(std::string("View/GiftCodePanel/panel/giftCodeObj/key") + c);
+    world.Tap("View/GiftCodePanel/panel/okBtn");
+    ASSERT_TRUE(Until([] { return game::GiftCodePanel::giftCodeState == game::GiftCodeState::Succeed; }));
+    EXPECT_EQ(PlayerInfo::GetInstance()->Money(), before + 2500);
+}
+
+TEST_F(GiftCodeServer, WithoutDebugTheRouteIsNotFound) {
+    Start(false);
+    panel->RefreshGiftCode();
+    ASSERT_TRUE(Until([&] { return panel->giftCodeRequest->IsDone(); }));
+    EXPECT_EQ(panel->giftCodeRequest->ResponseCode(), 404);
 }
 
 }  // namespace
