@@ -11,9 +11,7 @@
 #include "game/collections/AlbumPackCompletePanel.h"
 #include "game/collections/AlbumStarCenterPanel.h"
 #include "tests/game/collections/AlbumUiWorld.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 namespace {
 
@@ -35,16 +33,7 @@ int Count(const std::vector<eng::DrawItem>& items, const std::string& sprite, co
 
 #if defined(ENG_WITH_SDL)
 void SavePicture(albumtest::AlbumUi& w, const std::string& name) {
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    w.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
-    fs::create_directories(fs::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
+    testshot::Save(w, name);
 }
 #endif
 

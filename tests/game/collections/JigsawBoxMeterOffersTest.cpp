@@ -16,6 +16,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #endif
+#include "tests/game/ScreenShot.h"
 
 namespace {
 
@@ -111,18 +112,7 @@ TEST(JigsawBoxMeter, TheFlightFillsThenHandsOverToTheGems) {
     w.world->RunFor(1.5);
     EXPECT_EQ(meter->boxFragmentText->text, "0/8");
     EXPECT_TRUE(gems->animating || gems->credited) << "the gem popup takes over";
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    w.world->Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/jigsaw-meter.png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(*w.world, "jigsaw-meter");
 }
 
 TEST(JigsawBoxMeter, PlacementAndTheEntryDialogsDisplay) {

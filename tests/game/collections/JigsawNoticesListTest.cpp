@@ -19,6 +19,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #endif
+#include "tests/game/ScreenShot.h"
 
 namespace {
 
@@ -237,18 +238,7 @@ TEST(JigsawList, CardStatesAndWhereItOpens) {
     EXPECT_EQ(l.list->ShowIndex(), 0) << "all complete: card 0";
     EXPECT_EQ(l.State(0), "COMPLETE");
     EXPECT_EQ(l.State(1), "COMPLETE");
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    l.world->Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/jigsaw-list.png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(*l.world, "jigsaw-list");
 }
 
 TEST(JigsawList, FlicksMoveOneCardAndSlowDragsSnapToTheNearest) {

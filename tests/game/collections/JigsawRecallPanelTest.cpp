@@ -23,6 +23,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #endif
+#include "tests/game/ScreenShot.h"
 
 namespace {
 
@@ -245,18 +246,7 @@ TEST(JigsawScreen, TheCollectedPiecesDrawAboveTheGreyPicture) {
     EXPECT_EQ(colour.softMask, s.panel->pictureMask.Get());
     EXPECT_EQ(s.panel->giftCountText->text, "×3");
     EXPECT_EQ(s.panel->timeText->text, JigsawRecall::EndCountdown());
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    s.world->Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/jigsaw.png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(*s.world, "jigsaw");
 }
 
 }  // namespace

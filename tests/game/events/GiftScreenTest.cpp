@@ -14,9 +14,7 @@
 #include "game/events/MysteriousGiftPanel.h"
 #include "game/ui/EventQueue.h"
 #include "tests/game/ui/UiWorld.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 using namespace game;
 
@@ -59,20 +57,7 @@ struct GiftPicture : ::testing::Test {
         for (const auto& line : w.world.Logs()) EXPECT_EQ(line.text.find("not found in atlas"), std::string::npos);
     }
     void Shoot(const std::string& name) {
-#if defined(ENG_WITH_SDL)
-        std::string error;
-        auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-        ASSERT_TRUE(sdl) << error;
-        sdl->SetKeepFrames(true);
-        eng::SdlRenderer* saved = sdl.get();
-        eng::RenderService::Get().SetRenderer(std::move(sdl));
-        w.world.Step();
-        const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-        EXPECT_TRUE(saved->SavePng(file));
-#else
-        (void)name;
-#endif
+        testshot::Save(w.world, name);
     }
 };
 

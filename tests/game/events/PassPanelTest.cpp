@@ -10,9 +10,6 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/text/Format.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
 
 #include "PassPanelWorld.h"
 #include "game/collections/AlbumCtrl.h"
@@ -24,6 +21,7 @@
 #include "game/ui/NoAdsPanel.h"
 #include "game/ui/TipsPanel.h"
 #include "game/ui/TopCanvas.h"
+#include "tests/game/ScreenShot.h"
 
 using namespace game;
 using passtest::L;
@@ -350,18 +348,7 @@ TEST(PassPanel, TheTracksAreDrawnAtGradeTwelveWithTheGoldPass) {
     EXPECT_GT(drawn["已解锁等级框"], 0);
     EXPECT_GT(dots, 0);
     EXPECT_GT(ticks, 0);
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    w.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/pass-grade12-gold.png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(w.world, "pass-grade12-gold");
 }
 
 TEST(PassPanel, EachRewardCodeGrantsItsRewardOnce) {

@@ -6,9 +6,6 @@
 #include <string>
 
 #include "engine/render/RenderService.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
 
 #include "engine/time/Clock.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +19,7 @@
 #include "game/ui/NoAdsPanel.h"
 #include "tests/game/core/data/HubWorld.h"
 #include "tests/game/ui/UiWorld.h"
+#include "tests/game/ScreenShot.h"
 
 using namespace game;
 
@@ -217,16 +215,5 @@ TEST(PiggyBankOffer, TheBuyableOfferDrawsOverTheDimmedMapPigBarThenPrice) {
         at = next;
     }
     for (const auto& line : o.hub.world.Logs()) EXPECT_EQ(line.text.find("not found in atlas"), std::string::npos);
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    o.hub.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/piggy-offer.png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(o.hub.world, "piggy-offer");
 }

@@ -28,29 +28,13 @@
 #include "game/ui/EventQueue.h"
 #include "game/ui/MyUIManager.h"
 #include "game/ui/WelcomePanel.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 namespace baskettest {
 
 // The SDL backend saves the frame as a picture under the build's screens folder.
 inline void Shoot(eng::test::World& world, const std::string& name) {
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#else
-    (void)world;
-    (void)name;
-#endif
+    testshot::Save(world, name);
 }
 
 class BasketScene : public ::testing::Test {

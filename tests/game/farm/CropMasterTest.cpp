@@ -35,9 +35,7 @@
 #include "game/services/LoadTimeTest.h"
 #include "game/ui/MainPanel.h"
 #include "game/ui/MyUIManager.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 namespace {
 
@@ -112,21 +110,7 @@ protected:
 
 // The SDL backend saves the frame as a picture under the build's screens folder.
 void Shoot(eng::test::World& world, const std::string& name) {
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#else
-    (void)world;
-    (void)name;
-#endif
+    testshot::Save(world, name);
 }
 
 void ExpectAt(eng::Transform* t, eng::Vector3 p, const char* what) {

@@ -20,9 +20,7 @@
 #include "game/ui/PlayPanel.h"
 #include "tests/game/play/flow/PlayWorld.h"
 
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 using namespace game;
 namespace fs = std::filesystem;
@@ -195,18 +193,7 @@ TEST(FertileFieldChallenge, TheBannerSlidesInAndDrawsATickForEachTargetMet) {
     for (const auto& item : p.world.Render().Items())
         ticks += item.sprite == "小绿勾" && item.color.a > 0.5f && item.path.find("targets") != std::string::npos;
     EXPECT_EQ(ticks, 2);
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    p.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/fertile_field_hud.png";
-    fs::create_directories(fs::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(p.world, "fertile_field_hud");
     for (const auto& line : p.world.Logs()) {
         if (line.level != eng::LogLevel::Info) {
             EXPECT_EQ(line.text.find("prite"), std::string::npos) << line.text;

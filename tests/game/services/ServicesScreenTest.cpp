@@ -17,9 +17,7 @@
 #include "game/ui/EventQueue.h"
 #include "tests/game/services/ServicesWorld.h"
 #include "tests/game/ui/UiWorld.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 using namespace game;
 
@@ -44,20 +42,7 @@ struct ServicesPicture : ::testing::Test {
     void TearDown() override { UpdateChecker::isUpdated = false; }
 
     void Shoot(const std::string& name) {
-#if defined(ENG_WITH_SDL)
-        std::string error;
-        auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-        ASSERT_TRUE(sdl) << error;
-        sdl->SetKeepFrames(true);
-        eng::SdlRenderer* saved = sdl.get();
-        eng::RenderService::Get().SetRenderer(std::move(sdl));
-        w.world.Step();
-        const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-        EXPECT_TRUE(saved->SavePng(file));
-#else
-        (void)name;
-#endif
+        testshot::Save(w.world, name);
     }
     void ExpectDrawn(std::initializer_list<const char*> texts) {
         const std::string dump = w.world.Render().Dump();

@@ -20,9 +20,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/time/Clock.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 using namespace game;
 using shoptest::ShopWorld;
@@ -30,21 +28,7 @@ using shoptest::ShopWorld;
 namespace {
 
 void Shoot(ShopWorld& s, const std::string& name) {
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    s.w.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#else
-    (void)s;
-    (void)name;
-#endif
+    testshot::Save(s.w.world, name);
 }
 
 void MapCamera() {

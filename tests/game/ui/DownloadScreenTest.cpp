@@ -12,9 +12,7 @@
 #include "game/ui/MaskPanel.h"
 #include "game/ui/NoAdsPanel.h"
 #include "tests/game/ui/UiWorld.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 namespace {
 
@@ -58,18 +56,7 @@ TEST(DownloadScreen, TheQuestionDrawsOverTheDimmedMapWithTheNoticeOnTop) {
     EXPECT_LT(dim, text);
     EXPECT_LT(text, notice);
 
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    w.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/download-question.png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(w.world, "download-question");
 }
 
 }  // namespace

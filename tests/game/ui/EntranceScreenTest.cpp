@@ -18,9 +18,7 @@
 #include "game/ui/BallCardEntrancePanel.h"
 #include "game/ui/EntrancePanel.h"
 #include "tests/game/ui/UiWorld.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 TEST(EntranceScreen, TheLevel61DialogShowsItsTitleBoostersTicketAndAdButton) {
     uitest::UiWorld w;
@@ -58,18 +56,7 @@ TEST(EntranceScreen, TheLevel61DialogShowsItsTitleBoostersTicketAndAdButton) {
         EXPECT_TRUE(entry->daoJus[i]->GetGameObject()->ActiveInHierarchy()) << i;
     }
 
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    w.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/entrance-level61.png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(w.world, "entrance-level61");
 }
 
 TEST(BallCardIntro, StaysStillUntilShownBobsWhileShownAndPausesWhenHidden) {

@@ -21,9 +21,7 @@
 #include "tests/game/ui/UiWorld.h"
 #include "tools/bundle/Packer.h"
 
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 namespace fs = std::filesystem;
 
@@ -84,18 +82,7 @@ TEST(FertileFieldPicture, AWonFieldShowsItsFacesTilesStarsAndMultiplier) {
                                       game::FFTip::SuitSpriteName(12, 2)})
         EXPECT_TRUE(drawn.count(sprite)) << sprite << " is not drawn";
 
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    w.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/fertile_field.png";
-    fs::create_directories(fs::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(w.world, "fertile_field");
     for (const auto& line : w.world.Logs())
         if (line.level != eng::LogLevel::Info) {
             EXPECT_EQ(line.text.find("prite"), std::string::npos) << line.text;

@@ -14,28 +14,12 @@
 #include "game/ui/EndPanel.h"
 #include "game/ui/LosePanel.h"
 #include "tests/game/ui/UiWorld.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 namespace {
 
 void Shoot(uitest::UiWorld& w, const std::string& name) {
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    w.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/" + name + ".png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#else
-    (void)w;
-    (void)name;
-#endif
+    testshot::Save(w.world, name);
 }
 
 // No picture the screen draws is missing: no warning names a sprite.

@@ -16,9 +16,7 @@
 #include "game/core/data/TaskDate.h"
 #include "game/ui/TipsPanel.h"
 #include "tests/game/play/flow/PlayWorld.h"
-#if defined(ENG_WITH_SDL)
-#include "engine/render/sdl/SdlRenderer.h"
-#endif
+#include "tests/game/ScreenShot.h"
 
 using namespace game;
 
@@ -73,16 +71,5 @@ TEST(TipsPicture, TheMoreCardsTipDimsAroundTheStockWithItsBubbleOnScreen) {
     EXPECT_LE(bubble[0] + bubble[2], screenWidth) << "the bubble is cut off at the right";
     EXPECT_GE(bubble[1], 0);
     EXPECT_FALSE(LineOf(dump, "tipsArrow").empty());
-#if defined(ENG_WITH_SDL)
-    std::string error;
-    auto sdl = eng::SdlRenderer::Offscreen(1920, 1080, &error);
-    ASSERT_TRUE(sdl) << error;
-    sdl->SetKeepFrames(true);
-    eng::SdlRenderer* saved = sdl.get();
-    eng::RenderService::Get().SetRenderer(std::move(sdl));
-    w.world.Step();
-    const std::string file = std::string(QB_BUILD_DIR) + "/screens/tips-more-cards.png";
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    EXPECT_TRUE(saved->SavePng(file));
-#endif
+    testshot::Save(w.world, "tips-more-cards");
 }
