@@ -108,10 +108,10 @@ struct SdlRenderer::Impl {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
 
-    // A textured upright quad of one colour that reaches past the target is
-    // drawn as a texture copy: the software rasteriser's triangles can read
-    // outside a large texture when they cross the target's edge, while the
-    // copy clips safely.
+    // A textured upright quad of one colour that reaches or touches the
+    // target's edge is drawn as a texture copy: the software rasteriser's
+    // triangles can read outside a large texture there (a full-screen picture
+    // came out half black), while the copy clips safely.
     bool CopyUprightQuad(SDL_Texture* tex, SDL_BlendMode blend) {
         if (vertices.size() != 4) return false;
         float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
@@ -120,8 +120,8 @@ struct SdlRenderer::Impl {
             y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
         }
         if (x1 - x0 < 1e-3f || y1 - y0 < 1e-3f) return false;
-        // A quad inside the target draws as triangles.
-        if (x0 >= 0 && y0 >= 0 && x1 <= static_cast<float>(width) && y1 <= static_cast<float>(height)) return false;
+        // A quad strictly inside the target draws as triangles.
+        if (x0 > 0 && y0 > 0 && x1 < static_cast<float>(width) && y1 < static_cast<float>(height)) return false;
         const SDL_Color c = vertices[0].color;
         // Each corner must be a box corner whose texture coordinate follows it along the axes.
         const SDL_Vertex* lt = nullptr;
