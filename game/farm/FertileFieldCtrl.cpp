@@ -4,6 +4,7 @@
 
 #include "engine/content/AssetBundle.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
@@ -16,7 +17,9 @@
 #include "game/farm/FertileFieldPanel2.h"
 #include "game/play/board/Card.h"
 #include "game/play/flow/MyGameManager.h"
+#include "game/ui/EntrancePanel.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/TipsTable.h"
 
 namespace game {
 
@@ -67,6 +70,17 @@ void FertileFieldCtrl::GeneratePlayPanelTips(const std::vector<TaskItem>& tasks)
     isChallengeComplete = false;
     SetCurrentTip(0);
     playPanelTipsStack.push_back(0);
+    // The banner starts where the entry dialog showed the targets; the HUD's show flies it to its place.
+    PlayPanel* hud = PlayPanel::GetInstance();
+    EntrancePanel* entry = EntrancePanel::GetInstance();
+    if (hud && hud->ffBlock && entry && entry->ffTargets) {
+        // The dialog's targets may sit in screen pixels; the banner is a board object.
+        eng::Transform* banner = hud->ffBlock->GetTransform();
+        eng::Vector3 at = tips::ScreenPosition(entry->ffTargets.Get());
+        if (eng::Camera* camera = eng::Camera::Main()) at = camera->ScreenToWorldPoint(at);
+        at.z = banner->Position().z;
+        banner->SetPosition(at);
+    }
 }
 
 void FertileFieldCtrl::FertilefieldMode(bool b) {

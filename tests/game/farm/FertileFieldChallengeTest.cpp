@@ -17,7 +17,9 @@
 #include "game/farm/FertileFieldCtrl.h"
 #include "game/play/board/LevelFile.h"
 #include "game/play/flow/LevelStart.h"
+#include "game/ui/EntrancePanel.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/TipsTable.h"
 #include "tests/game/play/flow/PlayWorld.h"
 
 #include "tests/game/ScreenShot.h"
@@ -160,6 +162,32 @@ TEST(FertileFieldChallenge, TheHudTakesTheTargetsAwayWhenItCloses) {
     EXPECT_EQ(ff->challengeTipsList.Count(), 0);
     EXPECT_TRUE(ff->playPanelTipsStack.empty());
     EXPECT_FALSE(hud->ffBlock->ActiveSelf());
+}
+
+TEST(FertileFieldChallenge, TheBannerSetsOutFromTheEntryDialogsTargets) {
+    PlayWorld p;
+    EntrancePanel* entry = EntrancePanel::GetInstance();
+    ASSERT_TRUE(entry->ffTargets);
+    entry->ffTargets->GetTransform()->SetLocalPosition({150, 200, 0});
+    p.flow->isFertileFieldMode = true;
+    PushConfigTest document;
+    ASSERT_TRUE(LevelFile::ReadFertileField(
+        WithTargets(LevelJson({{0, -400, 0, F, 4, 4}, {9, 500, 300, F, 13, 1}}, {{5, 1}, {9, 1}}, 2), {{4, 0}}),
+        "FF_Level1", document));
+    LevelStart::BeginFertileField(document);
+    PlayPanel* hud = PlayPanel::GetInstance();
+    ASSERT_TRUE(hud->ffBlock);
+    // Where the dialog showed the targets on screen, whatever space each lives in.
+    const eng::Vector3 from = tips::ScreenPosition(entry->ffTargets.Get());
+    const eng::Vector3 at = tips::ScreenPosition(hud->ffBlock.Get());
+    EXPECT_NEAR(at.x, from.x, 0.5f);
+    EXPECT_NEAR(at.y, from.y, 0.5f);
+    // The HUD's show then flies it to its place.
+    hud->PLAY_PANEL_ACTIVE(true);
+    p.world.RunFor(1.5);
+    auto* banner = dynamic_cast<eng::RectTransform*>(hud->ffBlock->GetTransform());
+    ASSERT_TRUE(banner);
+    EXPECT_NEAR(banner->AnchoredPosition().y, ffhud::kBannerY, 1e-3);
 }
 
 TEST(FertileFieldChallenge, TheBannerSlidesInAndDrawsATickForEachTargetMet) {
