@@ -34,10 +34,7 @@ Color Clear(Color c) {
 // A picture that takes no taps and starts transparent.
 Ref<eng::Image> Hidden(const std::string& name, const Ref<eng::GameObject>& parent, eng::Vector2 at, eng::Vector2 size,
                        Color color, const eng::SpritePtr& sprite = {}) {
-    auto image = Box(name, parent, at, size, Clear(color));
-    image->raycastTarget = false;
-    if (sprite) image->sprite = sprite;
-    return image;
+    return templateparts::Picture(name, parent, at, size, sprite, Clear(color));
 }
 
 }  // namespace

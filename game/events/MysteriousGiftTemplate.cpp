@@ -21,22 +21,10 @@ using templateparts::CloseButton;
 using templateparts::kGreen;
 using templateparts::kInk;
 using templateparts::Label;
+using templateparts::Picture;
 using templateparts::PlainText;
 using templateparts::Rect;
 using templateparts::Root;
-
-namespace {
-
-// A picture that takes no taps.
-Ref<eng::Image> Picture(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
-                        const eng::SpritePtr& sprite, Color color = Color::White()) {
-    auto image = Box(name, parent, at, size, color);
-    image->raycastTarget = false;
-    if (sprite) image->sprite = sprite;
-    return image;
-}
-
-}  // namespace
 
 Ref<eng::GameObject> Build(eng::BuildContext& ctx) {
     GiftSprites::Prepare();

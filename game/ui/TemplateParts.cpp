@@ -38,6 +38,14 @@ Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, Vector2 at, 
     return image;
 }
 
+Ref<eng::Image> Picture(const std::string& name, eng::ParentArg parent, Vector2 at, Vector2 size,
+                        const eng::SpritePtr& sprite, Color color) {
+    auto image = Box(name, parent, at, size, color);
+    image->raycastTarget = false;
+    if (sprite) image->sprite = sprite;
+    return image;
+}
+
 void Bind(const Ref<GameObject>& go, const std::string& method, const std::string& event) {
     auto binding = go->AddComponent<PanelBinding>();
     binding->event = event;

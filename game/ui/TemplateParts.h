@@ -35,6 +35,9 @@ void Stretch(const eng::Ref<eng::GameObject>& go);
 // A one-colour box.
 eng::Ref<eng::Image> Box(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
                          eng::Color color);
+// A picture that takes no taps, showing `sprite` when one is given.
+eng::Ref<eng::Image> Picture(const std::string& name, eng::ParentArg parent, eng::Vector2 at, eng::Vector2 size,
+                             const eng::SpritePtr& sprite = {}, eng::Color color = eng::Color::White());
 // Names the panel handler the object's event calls.
 void Bind(const eng::Ref<eng::GameObject>& go, const std::string& method, const std::string& event = "onClick");
 // The panel's root: full screen, on its own canvas layer, with its canvas
