@@ -2,10 +2,15 @@
 
 namespace game {
 
-DayChangeWatch::DayChangeWatch(eng::DateTime now) : lastDate(now.Date()) {}
+DayChangeWatch::DayChangeWatch(eng::DateTime now) : lastDate(now.Date()), started(true) {}
 
 bool DayChangeWatch::Refresh(eng::DateTime now) {
     const eng::DateTime date = now.Date();
+    if (!started) {
+        started = true;
+        lastDate = date;
+        return false;
+    }
     if (date == lastDate) return false;
     lastDate = date;
     return true;

@@ -8,6 +8,8 @@ namespace game {
 
 class DayChangeWatch {
 public:
+    // A watch without a date yet: its first refresh only records one.
+    DayChangeWatch() = default;
     explicit DayChangeWatch(eng::DateTime now);
 
     // True when now falls on another date than the previous refresh.
@@ -15,6 +17,7 @@ public:
 
 private:
     eng::DateTime lastDate;
+    bool started = false;
 };
 
 }  // namespace game

@@ -172,11 +172,7 @@ void SignInPanel::RefreshSignInTimer() {
     // The date is compared at every refresh, so a refresh that misses the
     // last second of the day (a stall, a sleeping device) still turns the day.
     const eng::DateTime now = eng::Clock::Now();
-    bool dateChanged = false;
-    if (!dayWatch)
-        dayWatch.emplace(now);
-    else
-        dateChanged = dayWatch->Refresh(now);
+    const bool dateChanged = dayWatch.Refresh(now);
     if ((reciprocal <= 0 || dateChanged) && !timeToUpdate) {
         timeToUpdate = true;
         DayManager::GetInstance()->UpdateDay();

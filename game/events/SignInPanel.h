@@ -4,7 +4,6 @@
 // collect-x2 button that doubles today's reward for a rewarded video. The hub
 // shows and hides it; it never opens through the panel framework.
 #include <memory>
-#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -91,7 +90,7 @@ private:
         int id = 0;
     };
     AdLoadedListener adLoaded;
-    std::optional<DayChangeWatch> dayWatch;
+    DayChangeWatch dayWatch;
     bool initialized = false;
 };
 

@@ -167,11 +167,7 @@ void Multi_FuncPanel::RefreshChances() {
     // The date is compared too, so a refresh that misses the last second of
     // the day (a stall, a sleeping device) still refills once.
     const eng::DateTime now = eng::Clock::Now();
-    bool dateChanged = false;
-    if (!dayWatch)
-        dayWatch.emplace(now);
-    else
-        dateChanged = dayWatch->Refresh(now);
+    const bool dateChanged = dayWatch.Refresh(now);
     const bool lastSecond = Timer::GetToAm0TimeCount() < eng::TimeSpan::TicksPerSecond;
     if (!(lastSecond || dateChanged) || timeToUpdate) return;
     timeToUpdate = true;

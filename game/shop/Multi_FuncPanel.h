@@ -4,7 +4,6 @@
 // and the daily sign-in page. Its coins and counters are shared with the coin
 // shop's video row.
 #include <array>
-#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
@@ -128,7 +127,7 @@ private:
     void RefreshChances();
     // The bar's run to the step reached by a video, then the wild card on the fifth.
     void AwardBar(int step, bool wild);
-    std::optional<DayChangeWatch> dayWatch;  // the date at the previous refill check
+    DayChangeWatch dayWatch;  // the date at the previous refill check
     float barStep = 0;                       // drives the bar's 1 s run
 
 public:
