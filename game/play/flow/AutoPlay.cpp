@@ -106,7 +106,7 @@ Card* AutoPlay::PlannedCard() {
     Card* open = CardCtrl::GetInstance()->currentCard.Get();
     FertileFieldCtrl* ff = FertileFieldCtrl::GetInstance();
     auto plain = [](const Card& c) { return c.type == CardType::FixedCard || c.type == CardType::NormalCard; };
-    if (!open || !plain(*open) || ff->isChallengeComplete || ff->playPanelTipsStack.empty()) return nullptr;
+    if (!open || !plain(*open)) return nullptr;
     // Only a board of plain cards is searched; anything else plays greedily.
     autoplan::PlanInput in;
     std::map<const Card*, int> index;
@@ -131,7 +131,11 @@ Card* AutoPlay::PlannedCard() {
     in.openSuit = open->suit;
     for (const auto& t : ff->challengeTipsList)
         if (t) in.targets.push_back({t->rank, t->suit});
-    in.done = ff->playPanelTipsStack.back();
+    // With the challenge complete, the line only has to clear the board.
+    if (ff->isChallengeComplete)
+        in.done = static_cast<int>(in.targets.size());
+    else
+        in.done = ff->playPanelTipsStack.empty() ? 0 : ff->playPanelTipsStack.back();
     std::vector<int> line;
     if (!autoplan::Plan(in, line) || line.empty()) return Follow();
     plan = std::move(line);
@@ -166,8 +170,10 @@ void AutoPlay::Update() {
     MyGameManager* flow = MyGameManager::GetInstance();
     if (!entered) {
         entered = true;
-        // The same level deals the same way on every run.
+        // The same level deals the same way on every run, whatever the day: the
+        // day's first game would draw a random match profile first.
         eng::Random::InitState(static_cast<uint64_t>(level));
+        PlayerInfo::GetInstance()->IsTodayFirstGame(false);
         // A level not yet won is entered as the newest open level on a first try,
         // so that its first-try extras (the ball basket) are dealt.
         LevelDate* progress = LevelDate::GetInstance();
