@@ -171,7 +171,7 @@ struct Builder {
     levelgen::Pins pins;
     std::map<std::string, std::string> levelText;  // level name -> file text
     std::map<std::string, std::vector<levelgen::TaskItem>> ffTargets;  // fertile-field level -> its targets
-    std::map<std::string, int> spriteSize;          // for placeholders: name -> w << 16 | h
+    std::map<std::string, PlaceholderSpec> spriteSize;  // for the atlases' placeholders, by name
     Json lock = Json::object(), newLock = Json::object();
 
     explicit Builder(const BuildOptions& o) : opt(o), src(o.source), out(o.out), stageRoot(fs::path(o.out) / ".stage") {}
@@ -339,7 +339,7 @@ struct Builder {
         // Placeholders depend on name and size only; the maps share most tile names.
         const std::string key = PictureKey(s, gradient);
         auto it = painted.find(key);
-        if (it == painted.end()) it = painted.emplace(key, PlaceholderPng(s.name, s.w, s.h, gradient)).first;
+        if (it == painted.end()) it = painted.emplace(key, PlaceholderPng(s.name, s.w, s.h, gradient, s.label)).first;
         return it->second;
     }
     static std::string PictureKey(const Sprite& s, bool gradient) {
@@ -348,7 +348,7 @@ struct Builder {
     std::map<std::string, std::vector<uint8_t>> painted;
 
     void Placeholders(const std::vector<Sprite>& sprites) {
-        for (auto& s : sprites) spriteSize[s.name] = s.w << 16 | s.h;
+        for (auto& s : sprites) spriteSize[s.name] = {s.w, s.h, s.label};
     }
 
     void Pack(const fs::path& stageDir, const fs::path& outFile, const std::vector<std::string>& expected,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Paint.h"
 #include "tools/bundle/Packer.h"
 
 // Placeholders are large and plain: a private copy of the PNG writer at its fastest setting.
@@ -11,7 +12,8 @@
 
 namespace content {
 
-void PaintBlock(const std::string& name, int w, int h, bool gradient, std::vector<unsigned char>& rgba) {
+void PaintBlock(const std::string& name, int w, int h, bool gradient, std::vector<unsigned char>& rgba,
+                const std::string& label) {
     uint32_t hash = 2166136261u;
     for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
     unsigned char base[3] = {static_cast<unsigned char>(90 + (hash & 0x7f)), static_cast<unsigned char>(90 + ((hash >> 8) & 0x7f)),
@@ -26,6 +28,16 @@ void PaintBlock(const std::string& name, int w, int h, bool gradient, std::vecto
             for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>(base[k] * (edge ? 0.6 : shade));
         }
     }
+    if (label.empty() || w < 8 || h < 8) return;
+    // Dark ink on a light tint, white on a dark one; shrunk to fit the width.
+    eng::render::Paint paint(w, h);
+    paint.Pixels().assign(rgba.begin(), rgba.end());
+    const float light = 0.30f * base[0] + 0.59f * base[1] + 0.11f * base[2];
+    const eng::Color ink = light > 150 ? eng::Color{0.12f, 0.12f, 0.12f, 1} : eng::Color::White();
+    const float size = std::min(32.f, 0.5f * static_cast<float>(h));
+    paint.DrawText(label, {0.5f * static_cast<float>(w), 0.5f * static_cast<float>(h)}, size, ink, true,
+                   static_cast<float>(w - 2 * (rim + 2)));
+    rgba.assign(paint.Pixels().begin(), paint.Pixels().end());
 }
 
 namespace {
@@ -36,25 +48,26 @@ void Append(void* ctx, void* data, int size) {
 }
 }  // namespace
 
-std::vector<uint8_t> PlaceholderPng(const std::string& name, int w, int h, bool gradient) {
+std::vector<uint8_t> PlaceholderPng(const std::string& name, int w, int h, bool gradient, const std::string& label) {
     std::vector<unsigned char> rgba;
-    PaintBlock(name, w, h, gradient, rgba);
+    PaintBlock(name, w, h, gradient, rgba, label);
     std::vector<uint8_t> out;
     stbi_write_png_compression_level = 1;
     stbi_write_png_to_func(Append, &out, w, h, 4, rgba.data(), w * 4);
     return out;
 }
 
-void SetPlaceholderSizes(const std::map<std::string, int>* sizes) {
+void SetPlaceholderSizes(const std::map<std::string, PlaceholderSpec>* sizes) {
     if (!sizes) {
         bundle::SetPlaceholderPainter(nullptr);
         return;
     }
     bundle::SetPlaceholderPainter([sizes](const std::string& name, int& w, int& h, std::vector<unsigned char>& rgba) {
         auto it = sizes->find(name);
-        w = it == sizes->end() ? 64 : it->second >> 16;
-        h = it == sizes->end() ? 64 : it->second & 0xffff;
-        PaintBlock(name, w, h, false, rgba);
+        const PlaceholderSpec spec = it == sizes->end() ? PlaceholderSpec{} : it->second;
+        w = spec.w;
+        h = spec.h;
+        PaintBlock(name, w, h, false, rgba, spec.label);
     });
 }
 
