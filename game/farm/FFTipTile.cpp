@@ -55,6 +55,8 @@ eng::GameObject* Targets(PlayPanel* panel) {
         layer->overrideSorting = true;
         layer->sortingOrder = kBannerMovingOrder;
         panel->ffBlock->SetActive(MyGameManager::GetInstance()->isFertileFieldMode);
+        // The challenge tip points at the banner.
+        panel->challengBG = panel->ffBlock;
         // The strip behind the targets, and the notice shown while the brush paints.
         LoadAssetBundle* bundles = LoadAssetBundle::GetInstance();
         auto strip = Picture("stripBg", panel->ffBlock.Get(), {0, 0}, {1000, 160}, eng::Color{1, 1, 1, 1});

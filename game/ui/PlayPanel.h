@@ -45,7 +45,7 @@ public:
     eng::Ref<eng::GameObject> moneyPool;         // the layer of the streak hits' coin labels
     eng::Ref<eng::GameObject> clickTask;         // the streak task bar
     eng::Ref<eng::GameObject> hitTaskBG;         // its background
-    eng::Ref<eng::GameObject> challengBG;        // the fertile-field challenge panel; not built yet, so its tip is skipped
+    eng::Ref<eng::GameObject> challengBG;        // the fertile-field challenge banner (the tip's target)
     eng::Ref<eng::GameObject> add3Btn;           // +3 stock cards for a video
     eng::Ref<CardSlot> cardslot;                 // the card slot booster's button, hidden unless used
     float UIfixLength = 1;                       // 1 on screens laid out as designed

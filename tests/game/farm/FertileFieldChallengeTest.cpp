@@ -13,12 +13,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/content/LoadAssetBundle.h"
 #include "game/core/data/PlayerInfo.h"
+#include "game/core/data/TaskDate.h"
 #include "game/farm/FFTipTile.h"
 #include "game/farm/FertileFieldCtrl.h"
 #include "game/play/board/LevelFile.h"
 #include "game/play/flow/LevelStart.h"
 #include "game/ui/EntrancePanel.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/TipsPanel.h"
 #include "game/ui/TipsTable.h"
 #include "tests/game/play/flow/PlayWorld.h"
 
@@ -162,6 +164,29 @@ TEST(FertileFieldChallenge, TheHudTakesTheTargetsAwayWhenItCloses) {
     EXPECT_EQ(ff->challengeTipsList.Count(), 0);
     EXPECT_TRUE(ff->playPanelTipsStack.empty());
     EXPECT_FALSE(hud->ffBlock->ActiveSelf());
+}
+
+TEST(FertileFieldChallenge, TheChallengeTipPointsAtTheBannerOnTheFirstFieldLevelOnly) {
+    PlayWorld p;
+    TaskDate* task = TaskDate::GetInstance();
+    TipsPanel* tips = TipsPanel::GetInstance();
+    const std::string level = WithTargets(LevelJson({{0, -200, 0, F, 4, 2}, {9, 500, 300, F, 13, 1}}, {{3, 4}, {7, 4}}, 2),
+                                          {{4, 0}, {5, 0}});
+    task->IsFerTileFieldChallengeTips(false);
+    p.flow->isFertileFieldMode = true;
+    PushConfigTest document;
+    ASSERT_TRUE(LevelFile::ReadFertileField(level, "FF_Level1", document));
+    LevelStart::BeginFertileField(document);
+    PlayPanel::GetInstance()->PLAY_PANEL_ACTIVE(true);
+    ASSERT_TRUE(p.world.RunUntil([&] { return p.flow->gameState == GameState::Tips; }, 10));
+    EXPECT_EQ(tips->tipsIndex, 30);
+    EXPECT_EQ(tips::spotTarget.Get(), PlayPanel::GetInstance()->ffBlock.Get());
+    EXPECT_TRUE(task->IsFerTileFieldChallengeTips());
+    // Seen once, the next fertile-field level deals straight into play.
+    tips->TipsBackBtnClick();
+    PlayPanel::GetInstance()->PLAY_PANEL_ACTIVE(false);
+    EnterFertileField(p, level);
+    EXPECT_EQ(p.flow->gameState, GameState::Gaming);
 }
 
 TEST(FertileFieldChallenge, TheBannerSetsOutFromTheEntryDialogsTargets) {

@@ -100,13 +100,15 @@ public:
         game::TaskDate::GetInstance()->isHaveRevokeTips = true;
         game::TaskDate::GetInstance()->m_IsBallCardStartTips = true;
         game::TipsPanel::GetInstance()->isRevokeTipsOn = true;
-        // So do the first-time tips of a move's cards, the +5 tip and the card-slot tip.
+        // So do the first-time tips of a move's cards, the +5 tip, the card-slot tip
+        // and the fertile-field challenge tip.
         game::TaskDate* task = game::TaskDate::GetInstance();
         task->IsBallCardGameTips(true);
         task->IsDoublePointCardGameTips(true);
         task->IsReflectionCardTips(true);
         task->IsRopeCardTips(true);
         task->IsHaveAdd5Tips(true);
+        task->IsFerTileFieldChallengeTips(true);
         eng::List<bool> boosterTips = task->IsHaveDaoJuTips();
         while (boosterTips.Count() <= 3) boosterTips.Add(false);
         boosterTips[3] = true;
