@@ -366,10 +366,12 @@ TEST(Tables, CropRulesAndMapBoundaries) {
 TEST(ContentBuild, AWorldFieldOutOfRangeFailsTheBuild) {
     Copy c("world-range");
     std::string text = Read(c.src / "world.json");
-    const std::string from = "\"maps/scene2.ab\": 2,";
-    auto at = text.find(from);
+    const std::string from = "\"maps/scene2.ab\": ";
+    const auto at = text.find(from);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, from.size(), "\"maps/scene2.ab\": 2147483647,");
+    const auto end = text.find(',', at);
+    ASSERT_NE(end, std::string::npos);
+    text.replace(at, end - at, from + "2147483647");
     Write(c.src / "world.json", text);
     BuildResult r = c.Build();
     EXPECT_FALSE(r.ok);
