@@ -31,12 +31,6 @@ int Count(const std::vector<eng::DrawItem>& items, const std::string& sprite, co
     return n;
 }
 
-#if defined(ENG_WITH_SDL)
-void SavePicture(albumtest::AlbumUi& w, const std::string& name) {
-    testshot::Save(w, name);
-}
-#endif
-
 TEST(AlbumScreen, StandsThenTheSixPlacedCardsWithTheirStars) {
     ASSERT_TRUE(fs::exists(Served().bundleFile));
     for (bool cards : {false, true}) {
@@ -51,9 +45,7 @@ TEST(AlbumScreen, StandsThenTheSixPlacedCardsWithTheirStars) {
         auto items = w.World().Render().Items();
         if (!cards) {
             for (int g = 1; g <= 5; ++g) EXPECT_EQ(Count(items, "卡包图标" + std::to_string(g), "/packs/pack"), 1) << g;
-#if defined(ENG_WITH_SDL)
-            SavePicture(w, "album-pack-stands");
-#endif
+            testshot::Save(w, "album-pack-stands");
             continue;
         }
         // F5, F4, then grades 1, 2, 3 and 1: sixteen stars in all.
@@ -65,9 +57,7 @@ TEST(AlbumScreen, StandsThenTheSixPlacedCardsWithTheirStars) {
         for (const auto& s : {"底框123", "底框4", "底框5"}) frames += Count(items, s, "/cards/StampCard");
         EXPECT_EQ(frames, 6);
         EXPECT_EQ(Count(items, "星星", "/cards/StampCard"), 16);
-#if defined(ENG_WITH_SDL)
-        SavePicture(w, "album-pack-cards");
-#endif
+        testshot::Save(w, "album-pack-cards");
     }
 }
 
@@ -86,9 +76,7 @@ TEST(AlbumScreen, CatalogueAPackPageTheStarCenterAndACompletion) {
     auto items = w.World().Render().Items();
     EXPECT_EQ(Count(items, "星星", "/catalog/stars"), 1);
     EXPECT_TRUE(catalog->m_RedPoint->ActiveSelf());
-#if defined(ENG_WITH_SDL)
-    SavePicture(w, "album-catalogue");
-#endif
+    testshot::Save(w, "album-catalogue");
     const auto first = w.Ctrl()->GetAllStampName()[0];
     w.Ctrl()->AlbumData().AddStampCardCollected(first, w.Ctrl()->GetStampPackConfigByIndex(0)->stampCards[0].sprite);
     w.World().Tap(catalog->m_StampThumbnails[0]->m_StampThumbnailButton->GetGameObject()->Path());
@@ -98,16 +86,12 @@ TEST(AlbumScreen, CatalogueAPackPageTheStarCenterAndACompletion) {
     EXPECT_EQ(page.size(), 9u);
     EXPECT_TRUE(page[0]->m_StampCardData.isCollected);
     EXPECT_FALSE(page[1]->m_StampCardData.isCollected);
-#if defined(ENG_WITH_SDL)
-    SavePicture(w, "album-pack-page");
-#endif
+    testshot::Save(w, "album-pack-page");
     catalog->OpenStarCenter();
     w.RunFor(1);
     auto center = w.ui.ui->GetPanel<game::AlbumStarCenterPanel>();
     ASSERT_TRUE(center && center->isActivating);
-#if defined(ENG_WITH_SDL)
-    SavePicture(w, "album-star-center");
-#endif
+    testshot::Save(w, "album-star-center");
     center->AlbumStarCenter_PANEL_ACTIVE(false);
     catalog->AlbumCatalog_PANEL_ACTIVE(false);
     for (const auto& card : w.Ctrl()->GetStampPackConfigByIndex(0)->stampCards)
@@ -117,9 +101,7 @@ TEST(AlbumScreen, CatalogueAPackPageTheStarCenterAndACompletion) {
     complete->AlbumPackComplete_PANEL_ACTIVE(true, true);
     w.RunFor(1);
     EXPECT_EQ(complete->m_StampThumbnails.size(), 1u);
-#if defined(ENG_WITH_SDL)
-    SavePicture(w, "album-completion");
-#endif
+    testshot::Save(w, "album-completion");
 }
 
 }  // namespace

@@ -56,9 +56,6 @@ struct GiftPicture : ::testing::Test {
         }
         for (const auto& line : w.world.Logs()) EXPECT_EQ(line.text.find("not found in atlas"), std::string::npos);
     }
-    void Shoot(const std::string& name) {
-        testshot::Save(w.world, name);
-    }
 };
 
 TEST_F(GiftPicture, TheOpenedMysteriousBoxWithItsTwoRewards) {
@@ -70,7 +67,7 @@ TEST_F(GiftPicture, TheOpenedMysteriousBoxWithItsTwoRewards) {
     gift->ChooseGift(1);
     w.world.RunFor(3.1);
     ExpectDrawnOverTheMask({"MYSTERIOUS GIFT", "sprite=coin", "sprite=游戏中-后退", "2,500", "× 4", "WATCH TO COLLECT"});
-    Shoot("mysterious-gift-open");
+    testshot::Save(w.world, "mysterious-gift-open");
 }
 
 TEST_F(GiftPicture, TheCharityReveal) {
@@ -83,7 +80,7 @@ TEST_F(GiftPicture, TheCharityReveal) {
     w.world.RunFor(5.2);
     ExpectDrawnOverTheMask({"CHARITY GIFT", "Here is your gift!", "Enjoy your time on the farm!", "sprite=coin", "6,500",
                             "sprite=free", "× 5", "COLLECT"});
-    Shoot("charity-reveal");
+    testshot::Save(w.world, "charity-reveal");
 }
 
 }  // namespace

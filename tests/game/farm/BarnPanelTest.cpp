@@ -197,7 +197,7 @@ TEST_F(Barn, TheFullBarnOverTheHubLooksRight) {
     for (const char* part : {"BarnPanel/bg/coinText", "BarnPanel/bg/text_capacity", "text=\"8,000\""})
         EXPECT_NE(dump.find(part), std::string::npos) << part;
     EXPECT_TRUE(panel->img_mul->sprite);
-    baskettest::Shoot(world, "barn-full");
+    testshot::Save(world, "barn-full");
     for (const auto& line : world.Logs()) EXPECT_EQ(line.text.find("not found in atlas"), std::string::npos) << line.text;
 }
 

@@ -272,7 +272,7 @@ TEST_F(BasketPanelScene, TheDrawnCompletePageShowsBasketLabelAndButtons) {
     for (const char* part : {"basketImage", "pickCountImage", "pickAdditionImage", "pickBtn", "replayText", "starCountText"})
         EXPECT_NE(dump.find(part), std::string::npos) << part;
     EXPECT_EQ(dump.find("upGradeObj"), std::string::npos);
-    baskettest::Shoot(world, "basket-panel-complete");
+    testshot::Save(world, "basket-panel-complete");
 }
 
 // ---- the sparkles and the pick label, on their own objects

@@ -32,11 +32,6 @@
 
 namespace baskettest {
 
-// The SDL backend saves the frame as a picture under the build's screens folder.
-inline void Shoot(eng::test::World& world, const std::string& name) {
-    testshot::Save(world, name);
-}
-
 class BasketScene : public ::testing::Test {
 protected:
     eng::test::World world;

@@ -92,7 +92,7 @@ TEST_F(CropMasterScreens, TheEightLabelsShowTheRowsThresholdsInPairs) {
     EXPECT_EQ(Offer()->upgrade->Key(), "Upgrade");
     Offer()->PANEL_ACTIVE_Show(2);
     world.RunFor(0.6);
-    baskettest::Shoot(world, "bigger-basket-offer");
+    testshot::Save(world, "bigger-basket-offer");
 }
 
 TEST_F(CropMasterScreens, TheInfoPageReturnsOnAPressOnlyOnceFullyShown) {
@@ -192,7 +192,7 @@ TEST_F(CropMasterScreens, TheDropInEndsAtTheLadderHeightsAndTheBobStopsOnClose) 
     EXPECT_NEAR(Intro()->light->GetTransform()->Position().x, Intro()->starCountTexts[2]->GetTransform()->Position().x, 0.01);
     EXPECT_TRUE(Intro()->letsGoBtn->GetGameObject()->ActiveSelf());
     world.RunFor(1);
-    baskettest::Shoot(world, "introduction");
+    testshot::Save(world, "introduction");
     world.Tap(Intro()->letsGoBtn->GetGameObject()->Path());
     EXPECT_FALSE(Intro()->isActiving);
     EXPECT_FALSE(eng::Tweens::IsTweening("123"));
@@ -266,7 +266,7 @@ TEST_F(CropMasterScreens, AHubPurchaseOpensTheIntroductionWaitsForTheDropInThenS
     EXPECT_EQ(Intro()->starRts[1]->SiblingIndex(), 0);
     EXPECT_EQ(Basket()->basketType, static_cast<int>(game::BasketType::ruby));
     EXPECT_EQ(game::CropMasterCtrl::starLog->basketType, static_cast<int>(game::BasketType::ruby));
-    baskettest::Shoot(world, "introduction-upgraded");
+    testshot::Save(world, "introduction-upgraded");
 }
 
 TEST_F(CropMasterScreens, TheGuidesFingerComesTwoSecondsInAndThePromptsOkOpensTheBasket) {

@@ -108,11 +108,6 @@ protected:
     }
 };
 
-// The SDL backend saves the frame as a picture under the build's screens folder.
-void Shoot(eng::test::World& world, const std::string& name) {
-    testshot::Save(world, name);
-}
-
 void ExpectAt(eng::Transform* t, eng::Vector3 p, const char* what) {
     EXPECT_NEAR(t->LocalPosition().x, p.x, 0.01) << what;
     EXPECT_NEAR(t->LocalPosition().y, p.y, 0.01) << what;
@@ -343,9 +338,9 @@ TEST_F(StarLogRun, TheDrawnLogShowsCounterBarAndBasketBehindTheButton) {
     EXPECT_NE(basket, std::string::npos);
     EXPECT_NE(label, std::string::npos);
     EXPECT_NEAR(BarWidth(), 299.55f + (StarLog::kBarWidth - 299.55f) * 0.5f, 20) << "about half-way at 1 s";
-    Shoot(world, "star-log");
+    testshot::Save(world, "star-log");
     world.RunFor(2);
-    Shoot(world, "map-basket");
+    testshot::Save(world, "map-basket");
 }
 
 TEST_F(StarLogRun, ATapOnTheFinishedBasketHandsItIn) {

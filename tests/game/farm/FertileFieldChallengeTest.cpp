@@ -44,7 +44,8 @@ std::string WithTargets(std::string json, const std::vector<std::pair<int, int>>
     return json;
 }
 
-void EnterFertileField(PlayWorld& p, const std::string& json) {
+// Starts the level and shows its HUD; the deal runs on.
+void BeginFertileField(PlayWorld& p, const std::string& json) {
     LevelDate::GetInstance()->levelStarMark[0] = 1;  // the undo button shows
     PlayerInfo::GetInstance()->revokeCount = 50;
     PlayerInfo::GetInstance()->money = 100000;
@@ -53,6 +54,10 @@ void EnterFertileField(PlayWorld& p, const std::string& json) {
     ASSERT_TRUE(LevelFile::ReadFertileField(json, "FF_Level1", document));
     LevelStart::BeginFertileField(document);
     PlayPanel::GetInstance()->PLAY_PANEL_ACTIVE(true);
+}
+
+void EnterFertileField(PlayWorld& p, const std::string& json) {
+    BeginFertileField(p, json);
     ASSERT_TRUE(p.world.RunUntil([&] { return p.flow->gameState == GameState::Gaming && p.Settled(); }, 10));
 }
 
@@ -173,11 +178,7 @@ TEST(FertileFieldChallenge, TheChallengeTipPointsAtTheBannerOnTheFirstFieldLevel
     const std::string level = WithTargets(LevelJson({{0, -200, 0, F, 4, 2}, {9, 500, 300, F, 13, 1}}, {{3, 4}, {7, 4}}, 2),
                                           {{4, 0}, {5, 0}});
     task->IsFerTileFieldChallengeTips(false);
-    p.flow->isFertileFieldMode = true;
-    PushConfigTest document;
-    ASSERT_TRUE(LevelFile::ReadFertileField(level, "FF_Level1", document));
-    LevelStart::BeginFertileField(document);
-    PlayPanel::GetInstance()->PLAY_PANEL_ACTIVE(true);
+    BeginFertileField(p, level);
     ASSERT_TRUE(p.world.RunUntil([&] { return p.flow->gameState == GameState::Tips; }, 10));
     EXPECT_EQ(tips->tipsIndex, 30);
     EXPECT_EQ(tips::spotTarget.Get(), PlayPanel::GetInstance()->ffBlock.Get());

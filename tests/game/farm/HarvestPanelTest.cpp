@@ -424,7 +424,7 @@ TEST_F(HarvestPanels, TheDrawnHarvestDueOpenAndCollecting) {
     EXPECT_TRUE(hub->text_Market->ActiveSelf());
     const auto& sounds = game::ANAManager::GetInstance()->ctrlPlayIds;
     EXPECT_TRUE(std::find(sounds.begin(), sounds.end(), 11) != sounds.end()) << "the coin sound";
-    baskettest::Shoot(world, "harvest-collecting");
+    testshot::Save(world, "harvest-collecting");
 }
 
 TEST_F(HarvestPanels, TheOffersBuyButtonBuysTheUpgradeAndItsGrantUpgradesTheHarvest) {

@@ -398,7 +398,7 @@ TEST_F(PickGame, TheDrawnGameShowsItsSlotsThenTheFlyingPrizes) {
     dump = world.Render().Dump();
     EXPECT_NE(dump.find("collectBtn"), std::string::npos);
     EXPECT_NE(dump.find("lightImage"), std::string::npos);
-    baskettest::Shoot(world, "pick-game-collecting");
+    testshot::Save(world, "pick-game-collecting");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(AccountDialog, TheComparisonShowsBothColumns) {
     const std::string dump = world.Render().Dump();
     EXPECT_NE(dump.find("text=\"123,456\""), std::string::npos);
     EXPECT_NE(dump.find("text=\"777\""), std::string::npos);
-    baskettest::Shoot(world, "account-compare");
+    testshot::Save(world, "account-compare");
 }
 
 TEST_F(AccountDialog, WithoutAVideoTakingTheServerCopyShowsTheNoticeAndAppliesNothing) {
@@ -150,7 +150,7 @@ TEST_F(AccountDialog, ThePlayerHeadWearsTheSocialPictureAndLosesItAtSignOut) {
     EXPECT_FLOAT_EQ(hub->fbHeadGuide->sprite->rect.width, 98);
     EXPECT_FLOAT_EQ(hub->fbHeadGuide->color.a, 1);
     for (auto& head : hub->fbHeads) EXPECT_EQ(head->sprite.Get(), hub->fbHeadGuide->sprite.Get());
-    baskettest::Shoot(world, "account-head");
+    testshot::Save(world, "account-head");
 
     game::FBCtrl::Logout();
     EXPECT_FLOAT_EQ(hub->fbHeadGuide->color.a, 0);

@@ -41,9 +41,6 @@ struct ServicesPicture : ::testing::Test {
     }
     void TearDown() override { UpdateChecker::isUpdated = false; }
 
-    void Shoot(const std::string& name) {
-        testshot::Save(w.world, name);
-    }
     void ExpectDrawn(std::initializer_list<const char*> texts) {
         const std::string dump = w.world.Render().Dump();
         for (const char* shown : texts) EXPECT_NE(dump.find(shown), std::string::npos) << shown << " is not drawn";
@@ -58,7 +55,7 @@ TEST_F(ServicesPicture, TheRatingPromptWithFourStars) {
     w.world.Step();
     EXPECT_TRUE(panel->stars[3]->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(panel->stars[4]->GetGameObject()->ActiveSelf());
-    Shoot("rating-four-stars");
+    testshot::Save(w.world, "rating-four-stars");
 }
 
 TEST_F(ServicesPicture, TheUpdatePromptInItsRewardForm) {
@@ -69,7 +66,7 @@ TEST_F(ServicesPicture, TheUpdatePromptInItsRewardForm) {
     UpdatePushPanel::Show("launch");
     w.world.RunFor(1);
     ExpectDrawn({"Thanks for updating", "3,000", "x2", "Collect"});
-    Shoot("update-reward");
+    testshot::Save(w.world, "update-reward");
 }
 
 TEST_F(ServicesPicture, TheShareTab) {
@@ -79,7 +76,7 @@ TEST_F(ServicesPicture, TheShareTab) {
     hub->sharePanel->SHARE_PANEL_ACTIVE(true);
     w.world.RunFor(1);
     ExpectDrawn({"750"});
-    Shoot("share-tab");
+    testshot::Save(w.world, "share-tab");
 }
 
 }  // namespace

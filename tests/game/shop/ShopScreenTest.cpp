@@ -27,10 +27,6 @@ using shoptest::ShopWorld;
 
 namespace {
 
-void Shoot(ShopWorld& s, const std::string& name) {
-    testshot::Save(s.w.world, name);
-}
-
 void MapCamera() {
     auto cameraGo = eng::GameObject::Create("Main Camera");
     cameraGo->SetTag("MainCamera");
@@ -55,7 +51,7 @@ TEST(ShopPicture, TheShopShowsBundleTwoFirstAndTheVideoRow) {
     EXPECT_TRUE(s.Shop()->MoneyItem[7]->ActiveSelf());
     EXPECT_EQ(s.Shop()->sliderText->text, "2 / 5");
     ExpectDrawn(s, {"SHOP", "50,000", "2 / 5", "$6.99", "MORE"});
-    Shoot(s, "shop-main");
+    testshot::Save(s.w.world, "shop-main");
 }
 
 TEST(ShopPicture, TheFirstPurchaseOfferCountsDown) {
@@ -69,7 +65,7 @@ TEST(ShopPicture, TheFirstPurchaseOfferCountsDown) {
     offer->ShowFirstPurPanel();
     s.w.world.RunFor(1);
     ExpectDrawn(s, {"STARTER PACK", "47:12", "50,000", "$0.99"});
-    Shoot(s, "first-purchase");
+    testshot::Save(s.w.world, "first-purchase");
 }
 
 TEST(ShopPicture, TheSaleWithAFullStarBar) {
@@ -82,7 +78,7 @@ TEST(ShopPicture, TheSaleWithAFullStarBar) {
     s.ui()->fiftyEightySalePanel()->FiftyEightySalePanelActive(true);
     s.w.world.RunFor(1);
     ExpectDrawn(s, {"SALE", "150,000", "x9", "x6", "15/15"});
-    Shoot(s, "sale-full");
+    testshot::Save(s.w.world, "sale-full");
 }
 
 TEST(ShopPicture, TheOutOfCardsSaleCountsDownItsThreePacks) {
@@ -93,7 +89,7 @@ TEST(ShopPicture, TheOutOfCardsSaleCountsDownItsThreePacks) {
     sale->Add5Sale_PANEL_ACTIVE(true);
     s.w.world.RunFor(13.2);
     ExpectDrawn(s, {"5 More Cards", "17s", "x5", "x20", "x30", "$0.99", "$3.99", "$4.99"});
-    Shoot(s, "add5-sale");
+    testshot::Save(s.w.world, "add5-sale");
 }
 
 TEST(ShopPicture, TheBoosterOffersShowTheirPacksAndPrice) {
@@ -103,7 +99,7 @@ TEST(ShopPicture, TheBoosterOffersShowTheirPacksAndPrice) {
         EndPropBuyPanel::GetInstance()->PANEL_ACTIVE_Show(2, CropAwardType::wildFall);
         s.w.world.RunFor(1);
         ExpectDrawn(s, {"5 More Cards", "x2", "x8", "x14"});
-        Shoot(s, "end-pack-offer");
+        testshot::Save(s.w.world, "end-pack-offer");
     }
     {
         ShopWorld s;
@@ -111,7 +107,7 @@ TEST(ShopPicture, TheBoosterOffersShowTheirPacksAndPrice) {
         PropSalePanel::Get()->PANEL_ACTIVE_Show(CropAwardType::undo);
         s.w.world.RunFor(1);
         ExpectDrawn(s, {"x25", "x100", "x150"});
-        Shoot(s, "booster-sale");
+        testshot::Save(s.w.world, "booster-sale");
     }
     {
         ShopWorld s;
@@ -122,7 +118,7 @@ TEST(ShopPicture, TheBoosterOffersShowTheirPacksAndPrice) {
         dialog->BUYDAOJU_PANEL_ACTIVE(true);
         s.w.world.RunFor(1);
         ExpectDrawn(s, {"2,800", "Card Sweeper", "Sweeps cards off the board before you start."});
-        Shoot(s, "buy-booster");
+        testshot::Save(s.w.world, "buy-booster");
     }
 }
 
@@ -140,7 +136,7 @@ TEST(ShopPicture, TheFreeCoinsHubAtThreeOfFiveWithTwoVideosLeft) {
     Multi_FuncPanel::GetInstance()->MULTI_FUNC_PANEL_ACTIVE(true);
     s.w.world.RunFor(1);
     ExpectDrawn(s, {"REWARD VIDEO", "2,000", "3 / 5", "2 videos left today", "FREE"});
-    Shoot(s, "free-coins-hub");
+    testshot::Save(s.w.world, "free-coins-hub");
 }
 
 TEST(ShopPicture, TheCollectAgainPanelWithTwoRewards) {
@@ -155,7 +151,7 @@ TEST(ShopPicture, TheCollectAgainPanelWithTwoRewards) {
     s.ui()->GetPanel<MoreDlgPanel>()->MOREDLG_PANEL_ACTIVE(true);
     s.w.world.RunFor(1);
     ExpectDrawn(s, {"1000", "x2"});
-    Shoot(s, "collect-again-two");
+    testshot::Save(s.w.world, "collect-again-two");
 }
 
 }  // namespace

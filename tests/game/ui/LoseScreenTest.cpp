@@ -18,10 +18,6 @@
 
 namespace {
 
-void Shoot(uitest::UiWorld& w, const std::string& name) {
-    testshot::Save(w.world, name);
-}
-
 // No picture the screen draws is missing: no warning names a sprite.
 void ExpectCleanLog(const uitest::UiWorld& w) {
     for (const auto& line : w.world.Logs())
@@ -51,7 +47,7 @@ TEST(LoseScreenPicture, AMapLossShowsItsCoinsAndButtons) {
     for (const char* shown : {"LEVEL FAILED", "Collected", "1,340", "Level complete", "Total", "REPLAY", "MAP"})
         EXPECT_NE(dump.find(shown), std::string::npos) << shown << " is not drawn";
     ExpectCleanLog(w);
-    Shoot(w, "lose-map");
+    testshot::Save(w.world, "lose-map");
 }
 
 TEST(LoseScreenPicture, TheQuitDialogOverALevelAsksToLeaveIt) {
@@ -64,5 +60,5 @@ TEST(LoseScreenPicture, TheQuitDialogOverALevelAsksToLeaveIt) {
     for (const char* shown : {"Leave level?", "Do you really want to leave this level?", "YES", "NO"})
         EXPECT_NE(dump.find(shown), std::string::npos) << shown << " is not drawn";
     ExpectCleanLog(w);
-    Shoot(w, "quit-level");
+    testshot::Save(w.world, "quit-level");
 }
