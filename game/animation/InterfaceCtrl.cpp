@@ -104,10 +104,8 @@ void InterfaceCtrl::ScreenAdaptation() {
             MyUIBase::SetPanelScale(p->bg.Get(), 0.75f);
     }
     if (AspectRatio >= 750)
-        if (auto p = eng::GameObject::FindObjectOfType<Multi_FuncPanel>(true); p && p->shareBtn) {
-            if (auto rt = p->shareBtn->GetComponent<eng::RectTransform>())
-                rt->SetAnchoredPosition({101, rt->AnchoredPosition().y});
-        }
+        if (auto p = eng::GameObject::FindObjectOfType<Multi_FuncPanel>(true); p && p->shareBtnRt)
+            p->shareBtnRt->SetAnchoredPosition({101, p->shareBtnRt->AnchoredPosition().y});
     if (AspectRatio >= 600) EntrancePanel::adaptiveScaling = 0.67f;
     if (is10_16Overresolution) {
         PlayPanel::GetInstance()->Set10_16Overresolution();

@@ -33,8 +33,8 @@ Color Clear(Color c) {
 
 // A picture that takes no taps and starts transparent.
 Ref<eng::Image> Hidden(const std::string& name, const Ref<eng::GameObject>& parent, eng::Vector2 at, eng::Vector2 size,
-                       Color color, const eng::SpritePtr& sprite = {}) {
-    return templateparts::Picture(name, parent, at, size, sprite, Clear(color));
+                       const eng::SpritePtr& sprite = {}) {
+    return templateparts::Picture(name, parent, at, size, sprite, Clear(Color::White()));
 }
 
 }  // namespace
@@ -54,16 +54,14 @@ Ref<eng::GameObject> Build(eng::BuildContext& ctx) {
 
     // The box: the closed one takes the tap; its two halves wait transparent behind it.
     auto boxGroup = Rect("box", card, {0, -20}, {300, 300});
-    panel->giftButtom = Hidden("giftButtom", boxGroup, {0, -40}, {200, 170}, Color::White(), ui2->GetSprite(GiftSprites::BoxName(1)));
-    panel->giftTop = Hidden("giftTop", boxGroup, {0, 80}, {230, 110}, Color::White(), ui2->GetSprite(GiftSprites::LidName(1)));
+    panel->giftButtom = Hidden("giftButtom", boxGroup, {0, -40}, {200, 170}, ui2->GetSprite(GiftSprites::BoxName(1)));
+    panel->giftTop = Hidden("giftTop", boxGroup, {0, 80}, {230, 110}, ui2->GetSprite(GiftSprites::LidName(1)));
     auto closed = Rect("gift", boxGroup, {0, 0}, {230, 230});
     panel->gift = Box("giftImage", closed, {}, {230, 230}, Color::White());
     panel->gift->sprite = ui2->GetSprite(GiftSprites::BoxName(1));
     panel->click = ButtonOf(panel->gift);
     Bind(panel->gift->GetGameObject(), "ClickAnim");
-    auto lid = Box("lid", panel->gift->GetGameObject(), {0, 90}, {250, 110}, Color::White());
-    lid->sprite = ui2->GetSprite(GiftSprites::LidName(1));
-    lid->raycastTarget = false;
+    templateparts::Picture("lid", panel->gift->GetGameObject(), {0, 90}, {250, 110}, ui2->GetSprite(GiftSprites::LidName(1)));
     auto psGo = Rect("ps", boxGroup, {0, -20}, {10, 10});
     panel->ps = psGo->AddComponent<eng::ParticleSystem>();
     panel->ps->loop = false;
@@ -80,7 +78,7 @@ Ref<eng::GameObject> Build(eng::BuildContext& ctx) {
     for (int i = 0; i < 3; ++i) {
         const float x = -260.f + 260.f * static_cast<float>(i);
         const eng::Vector2 size = i == 1 ? eng::Vector2{180, 81} : eng::Vector2{130, 130};
-        panel->gifts.push_back(Hidden("gift" + std::to_string(i), card, {x, -20}, size, Color::White(), icons[i]));
+        panel->gifts.push_back(Hidden("gift" + std::to_string(i), card, {x, -20}, size, icons[i]));
         auto text = PlainText("giftText" + std::to_string(i), card, {x, -120}, {240, 60}, 40, Clear(kInk), texts[i]);
         panel->giftsTexts.push_back(text);
     }
@@ -88,7 +86,7 @@ Ref<eng::GameObject> Build(eng::BuildContext& ctx) {
     // The collect button and its coin, hidden until the box is open.
     auto collect = KeyButton("collectBtn", card, {0, -270}, {360, 110}, Clear(kGreen), "COLLECT", "CollectBtnClick");
     panel->collectBtn = collect;
-    panel->collectImage = Hidden("collectImage", collect->GetGameObject(), {-140, 0}, {70, 70}, Color::White(),
+    panel->collectImage = Hidden("collectImage", collect->GetGameObject(), {-140, 0}, {70, 70},
                                  GiftCodeButtons::Coin());
     collect->GetGameObject()->SetActive(false);
     Bind(root, "OutAnimComplete", "onHideFinished");

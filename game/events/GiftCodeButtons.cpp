@@ -36,22 +36,6 @@ std::shared_ptr<eng::Texture2D> PaintButton(uint8_t r, uint8_t g, uint8_t b) {
     return tex;
 }
 
-eng::SpriteAtlas* Atlas() {
-    Model* model = Model::GetInstance();
-    if (model->atlasButton) return model->atlasButton.Get();
-    if (auto* kept = eng::Resources::Cached("atlas", "atlasButton")) {
-        model->atlasButton = eng::Ref<eng::SpriteAtlas>(static_cast<eng::SpriteAtlas*>(kept));
-        return model->atlasButton.Get();
-    }
-    auto atlas = std::make_unique<eng::SpriteAtlas>();
-    atlas->SetName("atlasButton");
-    const eng::Rect rect{0, 0, static_cast<float>(Width), static_cast<float>(Height)};
-    atlas->Add(Green, eng::Sprite::Create(PaintButton(76, 175, 80), rect, {0.5f, 0.5f}, 100));
-    atlas->Add(Grey, eng::Sprite::Create(PaintButton(158, 158, 158), rect, {0.5f, 0.5f}, 100));
-    auto* kept = static_cast<eng::SpriteAtlas*>(eng::Resources::Keep("atlas", "atlasButton", std::move(atlas)));
-    model->atlasButton = eng::Ref<eng::SpriteAtlas>(kept);
-    return kept;
-}
 
 std::shared_ptr<eng::Texture2D> PaintCoin(int size) {
     auto tex = std::make_shared<eng::Texture2D>(size, size);
@@ -73,6 +57,23 @@ std::shared_ptr<eng::Texture2D> PaintCoin(int size) {
 }
 
 }  // namespace
+
+eng::SpriteAtlas* Atlas() {
+    Model* model = Model::GetInstance();
+    if (model->atlasButton) return model->atlasButton.Get();
+    if (auto* kept = eng::Resources::Cached("atlas", "atlasButton")) {
+        model->atlasButton = eng::Ref<eng::SpriteAtlas>(static_cast<eng::SpriteAtlas*>(kept));
+        return model->atlasButton.Get();
+    }
+    auto atlas = std::make_unique<eng::SpriteAtlas>();
+    atlas->SetName("atlasButton");
+    const eng::Rect rect{0, 0, static_cast<float>(Width), static_cast<float>(Height)};
+    atlas->Add(Green, eng::Sprite::Create(PaintButton(76, 175, 80), rect, {0.5f, 0.5f}, 100));
+    atlas->Add(Grey, eng::Sprite::Create(PaintButton(158, 158, 158), rect, {0.5f, 0.5f}, 100));
+    auto* kept = static_cast<eng::SpriteAtlas*>(eng::Resources::Keep("atlas", "atlasButton", std::move(atlas)));
+    model->atlasButton = eng::Ref<eng::SpriteAtlas>(kept);
+    return kept;
+}
 
 eng::SpritePtr Coin() {
     if (auto* kept = eng::Resources::Cached("atlas", "giftCodeCoin"))

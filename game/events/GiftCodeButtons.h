@@ -6,11 +6,17 @@
 
 #include "engine/render/Sprite.h"
 
+namespace eng {
+class SpriteAtlas;
+}
+
 namespace game::GiftCodeButtons {
 
 inline const std::string Green = "绿色按钮-通用";
 inline const std::string Grey = "灰色按钮";
 
+// The button atlas, painted and kept while none is loaded.
+eng::SpriteAtlas* Atlas();
 // The named button sprite; null when the atlas lacks it.
 eng::SpritePtr Sprite(const std::string& name);
 // A gold coin, 110 x 110, for the panel's coin image.

@@ -116,7 +116,7 @@ void Prepare() {
     Fill(model->atlasUI2, "atlasUI2", BoxPainters());
     Fill(model->atlasUI, "atlasUI", {{Undo, UndoIcon}});
     // The button atlas is the gift-code panel's, painted there while none is loaded.
-    if (!model->atlasButton) GiftCodeButtons::Sprite(GiftCodeButtons::Green);
+    GiftCodeButtons::Atlas();
     Fill(model->atlasButton, "atlasButton", {{Free, FreeTicket}});
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/data/PlayerInfo.h"
 #include "game/core/data/TaskDate.h"
 #include "game/events/DayManager.h"
+#include "game/events/GiftSprites.h"
 #include "game/play/board/Model.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/play/rules/StreakBonus.h"
@@ -75,10 +76,9 @@ void MysteriousGiftPanel::ChooseGift(int index) {
             if (self) self->GetGift(box.Get());
         });
     }
-    const std::string n = std::to_string(index + 1);
     if (Model* model = Model::GetInstance(); model && model->atlasUI2) {
-        if (giftImages[0]) giftImages[0]->sprite = model->atlasUI2->GetSprite("礼物盒" + n);
-        if (giftImages[1]) giftImages[1]->sprite = model->atlasUI2->GetSprite("礼物盖" + n);
+        if (giftImages[0]) giftImages[0]->sprite = model->atlasUI2->GetSprite(GiftSprites::BoxName(index + 1));
+        if (giftImages[1]) giftImages[1]->sprite = model->atlasUI2->GetSprite(GiftSprites::LidName(index + 1));
     }
 }
 
@@ -121,7 +121,7 @@ void MysteriousGiftPanel::GiftCountJudge() {
     if (Model* model = Model::GetInstance(); model && propImage) {
         const auto& atlas = propGiftType == 0 ? model->atlasUI : model->atlasButton;
         if (atlas) {
-            propImage->sprite = atlas->GetSprite(propGiftType == 0 ? "游戏中-后退" : "free");
+            propImage->sprite = atlas->GetSprite(propGiftType == 0 ? GiftSprites::Undo : GiftSprites::Free);
             if (propImage->sprite) propImage->SetNativeSize();
         }
     }

@@ -19,11 +19,10 @@ void AdChoices::Awake() {
 }
 
 eng::Routine AdChoices::LoadAdChoicesImage() {
-    auto texture = std::make_shared<eng::Texture2D>(4, 4);
     auto request = eng::HttpRequest::Get(imageUrl);
     request->Send();
     co_await request;
-    texture = request->Texture();
+    auto texture = request->Texture();
     if (!texture) co_return;
     sprite = eng::Sprite::Create(texture,
                                  {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},

@@ -67,14 +67,6 @@ void Multi_FuncPanel::Awake() {
     if (closeBtn) closeBtn->onClick.Add([self] {
             if (self) self->CloseBtnClick();
         });
-    if (auto watch = watchBtn ? watchBtn->GetComponent<eng::Button>() : eng::Ref<eng::Button>())
-        watch->onClick.Add([self] {
-            if (self) self->WatchBtnClick();
-        });
-    if (auto share = shareBtn ? shareBtn->GetComponent<eng::Button>() : eng::Ref<eng::Button>())
-        share->onClick.Add([self] {
-            if (self) self->SharePanelBtnClick();
-        });
     // The three tabs act as one group: turning one on turns the others off.
     const std::array<eng::Ref<eng::Toggle>, 3> toggles{toggle_Reward, toggle_Share, toggle_Daily};
     for (size_t i = 0; i < toggles.size(); ++i) {
@@ -125,7 +117,6 @@ void Multi_FuncPanel::FreeCoinPanelStart() {
 }
 
 void Multi_FuncPanel::UpdateAwardBar() {
-    barStep = static_cast<float>(watchCount);
     if (slider) slider->SetValueWithoutNotify(static_cast<float>(watchCount) * 0.2f);
     if (sliderText) sliderText->text = std::to_string(watchCount) + " / 5";
 }
@@ -351,33 +342,24 @@ void Multi_FuncPanel::AwardBar(int step, bool wild) {
     eng::Ref<Multi_FuncPanel> self(this);
     const float target = static_cast<float>(step) * 0.2f;
     if (slider) ObjAnimCtrl::GetInstance()->SliderTween(slider.Get(), target);
-    eng::Tweens::To(
-        self, [self] { return self ? self->barStep : 0.f; },
-        [self](float v) {
-            if (self) self->barStep = v;
-        },
-        static_cast<float>(step), 1.f)
-        .SetEase(eng::Ease::OutCubic)
-        .OnComplete([self, step, wild] {
+    // The bar's 1 s run ends the step.
+    eng::Tweens::Timer(1.f).SetTarget(self.Get()).OnComplete([self, step, wild] {
+        if (!self) return;
+        if (self->sliderText) self->sliderText->text = std::to_string(step) + " / 5";
+        auto finish = [self] {
             if (!self) return;
-            if (self->sliderText) self->sliderText->text = std::to_string(step) + " / 5";
-            if (!wild) {
-                self->isAwarding = false;
-                return;
-            }
-            ObjAnimCtrl::GetInstance()->FreeCoinWildCard();
-            if (!self->slider) {
-                self->UpdateAwardBar();
-                self->isAwarding = false;
-                return;
-            }
-            eng::Tweens::KillTarget(self->slider);
-            eng::Tweens::Value(self->slider.Get(), 0, 1.f).SetEase(eng::Ease::OutCubic).OnComplete([self] {
-                if (!self) return;
-                self->UpdateAwardBar();
-                self->isAwarding = false;
-            });
-        });
+            self->UpdateAwardBar();
+            self->isAwarding = false;
+        };
+        if (!wild) {
+            self->isAwarding = false;
+            return;
+        }
+        ObjAnimCtrl::GetInstance()->FreeCoinWildCard();
+        if (!self->slider) return finish();
+        eng::Tweens::KillTarget(self->slider);
+        eng::Tweens::Value(self->slider.Get(), 0, 1.f).SetEase(eng::Ease::OutCubic).OnComplete(finish);
+    });
 }
 
 eng::Routine Multi_FuncPanel::ResetAwarding(float delay) {

@@ -113,6 +113,7 @@ public:
         m.Call("GetWatchVideoMoney", &Multi_FuncPanel::GetWatchVideoMoney)
             .Call("WatchBtnClick", &Multi_FuncPanel::WatchBtnClick)
             .Call("CloseBtnClick", &Multi_FuncPanel::CloseBtnClick)
+            .Call("SharePanelBtnClick", &Multi_FuncPanel::SharePanelBtnClick)
             .Call("OutAnimComplete", &Multi_FuncPanel::OutAnimComplete)
             .Call("InAnimComplete", &Multi_FuncPanel::InAnimComplete);
     }
@@ -128,7 +129,6 @@ private:
     // The bar's run to the step reached by a video, then the wild card on the fifth.
     void AwardBar(int step, bool wild);
     DayChangeWatch dayWatch;  // the date at the previous refill check
-    float barStep = 0;                       // drives the bar's 1 s run
 
 public:
     void VisitRefs(eng::RefVisitor& v) override {

@@ -333,6 +333,7 @@ void BuildSharePage(Multi_FuncPanel& hub, const Ref<GameObject>& bg) {
     auto shareBtn = Box("shareBtn", page, {0, -290}, {360, 110}, {0.25f, 0.55f, 0.9f, 1});
     ButtonOf(shareBtn);
     Label("Text", shareBtn->GetGameObject(), {}, {340, 100}, "SHARE", 40, Color::White());
+    Bind(shareBtn->GetGameObject(), "SharePanelBtnClick");
     hub.shareBtn = shareBtn->GetGameObject();
     hub.shareBtnRt = Ref<RectTransform>(RectOf(hub.shareBtn));
     page->SetActive(false);
@@ -366,6 +367,7 @@ Ref<GameObject> BuildHub(eng::BuildContext& ctx) {
     auto watch = Box("watchBtn", page, {0, -250}, {360, 120}, {0.95f, 0.6f, 0.1f, 1});
     ButtonOf(watch);
     Label("Text", watch->GetGameObject(), {}, {340, 110}, "FREE", 48, Color::White());
+    Bind(watch->GetGameObject(), "WatchBtnClick");
     panel->watchBtn = watch->GetGameObject();
     auto coin = Coin("preRotateMoney", root, {}, 48);
     coin->GetGameObject()->SetActive(false);

@@ -70,11 +70,15 @@ void UniNativeAdBase::LoadAd(JavaObject ad) {
     LoadAdFromData();
 }
 
+bool UniNativeAdBase::HasAdData() const {
+    return androidNativeAd && !androidNativeAd.Call<JavaObject>("getNativeAdData").IsNull();
+}
+
 void UniNativeAdBase::LoadAdFromData() {
     if (!handler)
         throw eng::InvalidOperation(
             "The native ad was loaded before it was registered: register the hosting object first.");
-    if (!androidNativeAd || androidNativeAd.Call<JavaObject>("getNativeAdData").IsNull()) return;
+    if (!HasAdData()) return;
     auto text = [this](const char* getter) { return androidNativeAd.Call<std::string>(getter); };
     AdvertiserName = text("getAdvertiserName");
     Headline = text("getAdHeadline");
@@ -126,7 +130,7 @@ int UniNativeAdBase::RegisterViewForInteraction(const eng::RectTransform* root, 
 int UniNativeAdBase::RegisterViewForInteraction(NativeAdScreenRect root, NativeAdScreenRect media,
                                                 NativeAdScreenRect icon, NativeAdScreenRect callToAction,
                                                 NativeAdScreenRect headline) {
-    if (!androidNativeAd || androidNativeAd.Call<JavaObject>("getNativeAdData").IsNull()) return -1;
+    if (!HasAdData()) return -1;
     JavaObject ad = androidNativeAd;
     JavaObject activity = ConfigUtilityClient::CurrentActivity();
     auto container = adContainer;

@@ -83,6 +83,8 @@ protected:
     eng::Ref<AdHandler> handler;
 
 private:
+    // An ad is loaded and holds its data.
+    bool HasAdData() const;
     void ClearTexts();
     bool disposed = false;
 };

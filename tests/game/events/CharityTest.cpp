@@ -25,9 +25,7 @@ struct Charity : ::testing::Test {
 
     void SetUp() override {
         EventQueue::Clear();
-        auto& marks = LevelDate::GetInstance()->levelStarMark;
-        marks.Clear();
-        for (int i = 0; i < 200; ++i) marks.Add(i < 20 ? 0 : -1);  // a ticket of 1000
+        uitest::OpenLevels(20, 200);  // a ticket of 1000
         task->IsCharity(false);
         task->IsShowHarvestBtn(false);
         player->IsHaveBuySth(false);

@@ -35,9 +35,7 @@ struct GiftPicture : ::testing::Test {
         dic.Set("享受你的农场时光", "Enjoy your time on the farm!");
         w.world.Step();
         EventQueue::Clear();
-        auto& marks = LevelDate::GetInstance()->levelStarMark;
-        marks.Clear();
-        for (int i = 0; i < 200; ++i) marks.Add(i < 20 ? 0 : -1);  // a ticket of 1000
+        uitest::OpenLevels(20, 200);  // a ticket of 1000
     }
     void TearDown() override {
         eng::Random::ClearScripts();

@@ -576,11 +576,14 @@ TEST_F(GiftCodeServer, ADebugServerRegistersTheCodeAndTheGiftPanelRedeemsIt) {
     panel->RefreshGiftCode();
     ASSERT_TRUE(Until([&] { return panel->giftCodeRequest->IsDone(); }));
     EXPECT_EQ(panel->giftCodeRequest->ResponseCode(), 201);
+    int withUser = 0;
     for (const auto& line : world.Logs()) {
         if (line.text.find(user) != std::string::npos) {
+            ++withUser;
             EXPECT_EQ(line.text, "giftCodeURL:" + testScript::GiftCodeUrl());
         }
     }
+    EXPECT_EQ(withUser, 1);
 
     game::EventQueue::Clear();
     const int before = PlayerInfo::GetInstance()->Money();

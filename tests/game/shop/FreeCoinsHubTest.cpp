@@ -22,13 +22,6 @@ namespace {
 
 using DT = eng::DateTime;
 
-// The player left the app an hour ago, on the same day.
-void LeftToday() {
-    Date* date = Date::GetInstance();
-    date->leaveGameTime = eng::Clock::Now() - eng::TimeSpan::FromHours(1);
-    date->leaveGameSecondCount = 86399;
-}
-
 // A cohort player under the daily limit (fewer than four run-outs so far).
 void Cohort(ShopWorld& s, int chances, int runOuts = 0) {
     s.Player()->Google_CA_GB_22600(true);
@@ -78,7 +71,7 @@ TEST(FreeCoinsHub, TheRewardPageShowsTheCoinsPerVideoTheBarAndTheChancesLeft) {
         SCOPED_TRACE(c.name);
         ShopWorld s;
         ShopWorld::OpenLevels(c.open);
-        LeftToday();
+        ShopWorld::LeftToday();
         TaskDate::GetInstance()->WatchVideoCount(3);
         Cohort(s, 2, c.runOuts);
         s.Player()->Google_CA_GB_22600(c.android);
@@ -102,7 +95,7 @@ TEST(FreeCoinsHub, TheRewardPageShowsTheCoinsPerVideoTheBarAndTheChancesLeft) {
 
 TEST(FreeCoinsHub, AVideoIsPaidAndSavedAtTheGrantWhileTheCoinsAndTheBarOnlyShowIt) {
     ShopWorld s;
-    LeftToday();
+    ShopWorld::LeftToday();
     TaskDate::GetInstance()->WatchVideoCount(2);
     Cohort(s, 3);
     const int money = s.Player()->Money(), done = s.Player()->FreeCoinCompleteCount();
@@ -130,7 +123,7 @@ TEST(FreeCoinsHub, AVideoIsPaidAndSavedAtTheGrantWhileTheCoinsAndTheBarOnlyShowI
 
 TEST(FreeCoinsHub, TheFifthVideoPaysAWildCardAndTheBarRunsBackToZero) {
     ShopWorld s;
-    LeftToday();
+    ShopWorld::LeftToday();
     TaskDate::GetInstance()->WatchVideoCount(4);
     const int money = s.Player()->Money(), wild = s.Player()->WildCardCount();
     Multi_FuncPanel* hub = OpenHub(s);
@@ -154,7 +147,7 @@ TEST(FreeCoinsHub, TheFifthVideoPaysAWildCardAndTheBarRunsBackToZero) {
 
 TEST(FreeCoinsHub, ClosingTheHubEndsTheAwardGuardWithItsHideAnimation) {
     ShopWorld s;
-    LeftToday();
+    ShopWorld::LeftToday();
     Multi_FuncPanel* hub = OpenHub(s);
     hub->WatchAward();
     hub->MULTI_FUNC_PANEL_ACTIVE(false);
@@ -165,7 +158,7 @@ TEST(FreeCoinsHub, ClosingTheHubEndsTheAwardGuardWithItsHideAnimation) {
 TEST(FreeCoinsHub, TheFourthRunOutOfAPlayerPast120LevelsLiftsTheLimitAndHidesTheChances) {
     ShopWorld s;
     ShopWorld::OpenLevels(121);
-    LeftToday();
+    ShopWorld::LeftToday();
     Cohort(s, 1, 3);
     Multi_FuncPanel* hub = OpenHub(s);
     EXPECT_EQ(hub->freeCoinChanceText->text, "1 videos left today");
@@ -213,7 +206,7 @@ TEST(FreeCoinsHub, TheChancesRefillOnceAtMidnightWhileTheRewardPageShows) {
         SCOPED_TRACE(c.name);
         ShopWorld s;
         s.w.world.Clock().Set(DT(2025, 1, 6, 23, c.stall ? 55 : 59, 50));
-        LeftToday();
+        ShopWorld::LeftToday();
         Cohort(s, 1);
         s.Player()->FreeCoinCompleteCount(4);
         Multi_FuncPanel* hub = OpenHub(s);
@@ -238,7 +231,7 @@ TEST(FreeCoinsHub, TheChancesRefillOnceAtMidnightWhileTheRewardPageShows) {
 TEST(FreeCoinsHub, TheChancesStayWhileThePageIsClosedAtMidnight) {
     ShopWorld s;
     s.w.world.Clock().Set(DT(2025, 1, 6, 23, 59, 50));
-    LeftToday();
+    ShopWorld::LeftToday();
     Cohort(s, 1);
     Multi_FuncPanel* hub = OpenHub(s);
     hub->toggle_Share->SetIsOn(true);
@@ -270,10 +263,8 @@ TEST(FreeCoinsHub, TheDailyTabShowsAfterTheFirstSignInLevelOrLevelSeven) {
 
 TEST(FreeCoinsHub, TheShareTabOpensTheSharePage) {
     ShopWorld s;
-    LeftToday();
-    auto& local = LoadAssetBundle::GetInstance()->localAssets;
-    if (!local) local = eng::AssetBundle::LoadFromFile(std::string(QB_BUILD_DIR) + "/content/streaming/localasset.ab");
-    ASSERT_TRUE(local);
+    ShopWorld::LeftToday();
+    ASSERT_TRUE(ShopWorld::LocalAssets());
     Multi_FuncPanel* hub = OpenHub(s);
     ASSERT_TRUE(hub->img_titleBG->sprite);
     EXPECT_EQ(hub->img_titleBG->sprite->Name(), "蓝色标题");
@@ -306,7 +297,7 @@ TEST(FreeCoinsHub, TheShareTabOpensTheSharePage) {
 
 TEST(FreeCoinsHub, TheWatchButtonOnThePageStartsTheVideo) {
     ShopWorld s;
-    LeftToday();
+    ShopWorld::LeftToday();
     s.SetVideo(true);
     s.Player()->RewardVideoShowTimes(0);
     OpenHub(s);

@@ -3,7 +3,6 @@
 // no picture is missing, and the SDL backend saves them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "ShopWorld.h"
 #include "engine/content/AssetBundle.h"
@@ -17,8 +16,6 @@
 #include "game/shop/EndPropBuyPanel.h"
 #include "game/shop/PropSalePanel.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderService.h"
-#include "engine/render/headless/HeadlessRenderer.h"
 #include "engine/time/Clock.h"
 #include "tests/game/ScreenShot.h"
 
@@ -125,14 +122,12 @@ TEST(ShopPicture, TheBoosterOffersShowTheirPacksAndPrice) {
 TEST(ShopPicture, TheFreeCoinsHubAtThreeOfFiveWithTwoVideosLeft) {
     ShopWorld s;
     MapCamera();
-    Date::GetInstance()->leaveGameTime = eng::Clock::Now() - eng::TimeSpan::FromHours(1);
-    Date::GetInstance()->leaveGameSecondCount = 86399;
+    ShopWorld::LeftToday();
     s.Player()->Google_CA_GB_22600(true);
     s.Player()->FreeCoinChance(2);
     TaskDate::GetInstance()->WatchVideoCount(3);
     LocalizationManager::GetInstance()->Init();
-    auto& local = LoadAssetBundle::GetInstance()->localAssets;
-    if (!local) local = eng::AssetBundle::LoadFromFile(std::string(QB_BUILD_DIR) + "/content/streaming/localasset.ab");
+    ShopWorld::LocalAssets();
     Multi_FuncPanel::GetInstance()->MULTI_FUNC_PANEL_ACTIVE(true);
     s.w.world.RunFor(1);
     ExpectDrawn(s, {"REWARD VIDEO", "2,000", "3 / 5", "2 videos left today", "FREE"});

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "../ui/UiWorld.h"
+#include "engine/content/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Store.h"
 #include "game/core/Ctrl.h"
+#include "engine/time/Clock.h"
 #include "game/core/Timer.h"
+#include "game/core/content/LoadAssetBundle.h"
 #include "game/core/data/DataFile.h"
 #include "game/core/data/Date.h"
 #include "game/core/data/LevelDate.h"
@@ -84,6 +87,20 @@ struct ShopWorld {
         IAPLearn::InitStore();
         w.world.Step();
         SetVideo(false);
+    }
+
+    // The player left the app an hour ago, on the same day.
+    static void LeftToday() {
+        game::Date* date = game::Date::GetInstance();
+        date->leaveGameTime = eng::Clock::Now() - eng::TimeSpan::FromHours(1);
+        date->leaveGameSecondCount = 86399;
+    }
+
+    // The built-in bundle the hub's title backgrounds come from.
+    static const eng::Ref<eng::AssetBundle>& LocalAssets() {
+        auto& local = game::LoadAssetBundle::GetInstance()->localAssets;
+        if (!local) local = eng::AssetBundle::LoadFromFile(std::string(QB_BUILD_DIR) + "/content/streaming/localasset.ab");
+        return local;
     }
 
     static void OpenLevels(int open) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/data/LevelDate.h"
 #include "game/core/localization/LocalizationManager.h"
 #include "game/play/flow/LevelManager.h"
 #include "game/services/AudioManager.h"
@@ -34,6 +35,13 @@ inline eng::Ref<eng::GameObject> FullScreen(const std::string& name, eng::Parent
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});
     return go;
+}
+
+// levelStarMark with `open` entries at 0 and the rest of `count` locked.
+inline void OpenLevels(int open, int count) {
+    auto& marks = game::LevelDate::GetInstance()->levelStarMark;
+    marks.Clear();
+    for (int i = 0; i < count; ++i) marks.Add(i < open ? 0 : -1);
 }
 
 // The main scene's UI in the current world; the hub has one button.
