@@ -29,11 +29,12 @@ void PaintBlock(const std::string& name, int w, int h, bool gradient, std::vecto
         }
     }
     if (label.empty() || w < 8 || h < 8) return;
-    // Dark ink on a light tint, white on a dark one; shrunk to fit the width.
+    // Dark ink on a light tint, white on a dark one, half see-through so that
+    // text a screen draws over the picture stays the one read; shrunk to fit the width.
     eng::render::Paint paint(w, h);
     paint.Pixels().assign(rgba.begin(), rgba.end());
     const float light = 0.30f * base[0] + 0.59f * base[1] + 0.11f * base[2];
-    const eng::Color ink = light > 150 ? eng::Color{0.12f, 0.12f, 0.12f, 1} : eng::Color::White();
+    const eng::Color ink = light > 150 ? eng::Color{0.1f, 0.1f, 0.1f, 0.6f} : eng::Color{1, 1, 1, 0.6f};
     const float size = std::min(32.f, 0.5f * static_cast<float>(h));
     paint.DrawText(label, {0.5f * static_cast<float>(w), 0.5f * static_cast<float>(h)}, size, ink, true,
                    static_cast<float>(w - 2 * (rim + 2)));
