@@ -96,12 +96,15 @@ struct ShopWorld {
         date->leaveGameSecondCount = 86399;
     }
 
-    // The built-in bundle the hub's title backgrounds come from.
+#if defined(QB_BUILD_DIR)
+    // The built-in bundle the hub's title backgrounds come from (tests only:
+    // the benchmarks that share this world have no build folder).
     static const eng::Ref<eng::AssetBundle>& LocalAssets() {
         auto& local = game::LoadAssetBundle::GetInstance()->localAssets;
         if (!local) local = eng::AssetBundle::LoadFromFile(std::string(QB_BUILD_DIR) + "/content/streaming/localasset.ab");
         return local;
     }
+#endif
 
     static void OpenLevels(int open) {
         auto& marks = game::LevelDate::GetInstance()->levelStarMark;
